@@ -82,9 +82,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<platform::Scanner> scansione;
     if (opzioni.passoScansione > 0) {
         // With read-aloud on, each control is said as the highlight reaches it.
-        scansione = std::make_unique<platform::Scanner>(clock, opzioni.passoScansione, [](const QString& didascalia) {
-            platform::readAloud(platform::spokenText(didascalia));
-        });
+        scansione = std::make_unique<platform::Scanner>(clock, opzioni.passoScansione, platform::readCaptionAloud);
     }
     shell::Programma programma(clock, random);
     programma.avvia();

@@ -8,9 +8,12 @@
 #include "shell/programma.h"
 #include "support/support.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace support;
@@ -78,6 +81,56 @@ private:
         scansione->tick();
     }
 
+    // The highlight stands around the control, above it, black outside and yellow inside: on each
+    // side of the frame that is on screen, one of the two stands out against what lies around the
+    // frame (contrast of at least 4.5 to 1), and the control shows inside as it did before.
+    void controllaCornice(const QImage& prima) {
+        const QWidget* h = fronte()->findChild<QWidget*>(QStringLiteral("highlight"));
+        QVERIFY(h && h->isVisible());
+        QWidget* c = scansione->highlighted();
+        auto* barra = qobject_cast<QMenuBar*>(c);
+        const QRect r = barra ? barra->actionGeometry(scansione->action()) : c->rect();
+        QVERIFY(h->geometry().contains(QRect(c->mapTo(fronte(), r.topLeft()), r.size())));
+        // A screen reader meets the controls alone, not the frame.
+        QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(fronte());
+        for (int i = 0; i < finestra->childCount(); ++i)
+            QVERIFY(finestra->child(i)->object() != h);
+        const QImage img = fronte()->grab().toImage();
+        const qreal scala = img.devicePixelRatio();
+        const QRect g = h->geometry();
+        const int t = platform::Highlight::thickness;
+        // From the middle of each side, inwards.
+        const QList<QPair<QPoint, QPoint>> lati{{QPoint(g.left(), g.center().y()), QPoint(1, 0)},
+                                                {QPoint(g.right(), g.center().y()), QPoint(-1, 0)},
+                                                {QPoint(g.center().x(), g.top()), QPoint(0, 1)},
+                                                {QPoint(g.center().x(), g.bottom()), QPoint(0, -1)}};
+        int visti = 0;
+        for (const auto& [bordo, verso] : lati) {
+            const QPoint fuori = bordo - verso;
+            if (!img.rect().contains(fuori * scala))
+                continue;
+            ++visti;
+            QCOMPARE(QColor(img.pixel(bordo * scala)), QColor(Qt::black));
+            QCOMPARE(QColor(img.pixel((bordo + t * verso) * scala)), QColor(Qt::yellow));
+            const QPoint dentro = bordo + (2 * t + 1) * verso;
+            QCOMPARE(QColor(img.pixel(dentro * scala)), QColor(prima.pixel(dentro * scala)));
+            const QColor sfondo = prima.pixel(fuori * scala);
+            QVERIFY2(std::max(contrasto(Qt::black, sfondo), contrasto(Qt::yellow, sfondo)) >= 4.5,
+                     qPrintable(QStringLiteral("the frame is lost on %1").arg(sfondo.name())));
+        }
+        QVERIFY(visti >= 2);
+    }
+
+    // Contrast between two colours as accessibility guidelines measure it, from 1 to 21.
+    static double contrasto(const QColor& a, const QColor& b) {
+        const auto luminanza = [](const QColor& c) {
+            const auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+        };
+        const double la = luminanza(a), lb = luminanza(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     // Waits, as the pupil does, for the highlight to reach caption.
     void raggiungi(const QString& caption) {
         for (int i = 0; i < 40 && evidenziato() != caption; ++i)
@@ -139,24 +192,13 @@ private slots:
         }
         const QImage prima = fronte()->grab().toImage();
         avvia();
-        for (int i = 1; i < attesi.size() + 1; ++i)
+        controllaCornice(prima);
+        for (int i = 1; i < attesi.size() + 1; ++i) {
             attendi(passo);
+            controllaCornice(prima);
+        }
         // One round and back to the first.
         QCOMPARE(raggiunti, attesi + QStringList{attesi.front()});
-        // The highlight stands around the control, above it.
-        const QWidget* h = fronte()->findChild<QWidget*>(QStringLiteral("highlight"));
-        QVERIFY(h && h->isVisible());
-        QWidget* c = scansione->highlighted();
-        QVERIFY(h->geometry().contains(QRect(c->mapTo(fronte(), QPoint(0, 0)), c->size())));
-        // Drawn black outside and yellow inside, over whatever background.
-        const QImage img = fronte()->grab().toImage();
-        const qreal scala = img.devicePixelRatio();
-        const QPoint angolo = h->geometry().topLeft() + QPoint(1, h->height() / 2);
-        QCOMPARE(QColor(img.pixel(angolo * scala)), QColor(Qt::black));
-        QCOMPARE(QColor(img.pixel((angolo + QPoint(platform::Highlight::thickness, 0)) * scala)), QColor(Qt::yellow));
-        // Inside the frame the control shows as it did.
-        const QPoint dentro = angolo + QPoint(2 * platform::Highlight::thickness + 1, 0);
-        QCOMPARE(QColor(img.pixel(dentro * scala)), QColor(prima.pixel(dentro * scala)));
     }
 
     void unTastoApreLaFinestra() {
@@ -228,8 +270,9 @@ private slots:
         QVERIFY(menu && menu->isVisible());
         scansione->tick();
         QCOMPARE(evidenziato(), QStringLiteral("Esci"));
-        // Gone through twice, the menu closes, and the scan is back in the window.
-        attendi(passo * 1.5);
+        // Gone through twice, the menu closes, and the scan is back in the window; the first
+        // round after the press takes one step longer.
+        attendi(passo * 2.5);
         QVERIFY(menu->isVisible());
         attendi(passo);
         QVERIFY(!menu->isVisible());

@@ -2,6 +2,7 @@
 // that stands in for the system's speech engine.
 
 #include "platform/access/readaloud.h"
+#include "platform/forms/scanning.h"
 #include "quiz/finestraquiz.h"
 #include "shell/frminizio.h"
 #include "shell/programma.h"
@@ -39,6 +40,7 @@ private:
     StandInClock clock;
     StandInRandom random;
     std::unique_ptr<shell::Programma> programma;
+    std::unique_ptr<platform::Scanner> sensore;
     QStringList detti;
 
     platform::Form& quiz() { return programma->multipli(); }
@@ -55,7 +57,8 @@ private:
 
     // One step of the pupil: "apri" opens the multiples window from the main menu; "clic:X"
     // clicks control X; "sosta:X" rests the pointer on X long enough, "passa:X" moves it on before;
-    // "tab" presses Tab; "menu-sosta:X" rests on X of the main menu.
+    // "tab" presses Tab; "menu-sosta:X" rests on X of the main menu; "sensore:N" lets the switch's
+    // scan, started at the first, take N steps of a second.
     void passo(const QString& passo) {
         const QString controllo = passo.section(QLatin1Char(':'), 1);
         if (passo == QLatin1String("apri")) {
@@ -73,6 +76,15 @@ private:
         } else if (passo.startsWith(QLatin1String("menu-sosta:"))) {
             punta(programma->inizio(), controllo);
             QTest::qWait(int(sosta.count()) * 6);
+        } else if (passo.startsWith(QLatin1String("sensore:"))) {
+            if (!sensore) {
+                sensore = std::make_unique<platform::Scanner>(clock, 1.0, platform::readCaptionAloud);
+                sensore->tick();
+            }
+            for (int i = 0; i < controllo.toInt() * 10 + 5; ++i) {
+                clock.now += 0.1f;
+                sensore->tick();
+            }
         } else if (passo == QLatin1String("tab")) {
             QTest::keyClick(quiz().window(), Qt::Key_Tab);
         }
@@ -95,6 +107,7 @@ private slots:
     }
 
     void cleanup() {
+        sensore.reset();
         platform::stopReadAloud();
         programma.reset();
         flushDeletes();
@@ -131,6 +144,11 @@ private slots:
         QTest::newRow("a main menu button rested on")
             << QStringList{"menu-sosta:Command1"} << QStringList{"IL LITRO E I SUOI MULTIPLI"};
         QTest::newRow("a spaced caption rested on") << QStringList{"menu-sosta:Command9"} << QStringList{"Esci"};
+        // Auditory scanning: each control said as the switch's highlight reaches it.
+        QTest::newRow("the scan over the main menu") << QStringList{"sensore:4"}
+            << QStringList{"IL LITRO E I SUOI MULTIPLI", "IL LITRO E I SUOI  SOTTOMULTIPLI", "Esci", "Info", "File"};
+        QTest::newRow("the scan over the units, by their names") << QStringList{"apri", "sensore:6"}
+            << QStringList{domanda, "Fine", "10", "100", "1000", "litro", "decalitro", "ettolitro"};
         // clang-format on
     }
     void detto() {

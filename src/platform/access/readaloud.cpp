@@ -112,4 +112,8 @@ void readAloud(const QString& text) {
         readAloudNow->say(text);
 }
 
+void readCaptionAloud(const QString& caption) {
+    readAloud(spokenText(caption));
+}
+
 } // namespace platform

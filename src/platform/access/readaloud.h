@@ -23,4 +23,8 @@ void stopReadAloud();
 // Says text as it stands (a spoken form already), when read-aloud is on; nothing otherwise.
 void readAloud(const QString& text);
 
+// Says a control's caption in its spoken form, when read-aloud is on: the controls that the
+// switch's scan reaches, for a pupil who sees little.
+void readCaptionAloud(const QString& caption);
+
 } // namespace platform

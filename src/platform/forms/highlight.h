@@ -2,23 +2,23 @@
 
 #include "platform/forms/controls.h"
 
+#include <QFocusFrame>
 #include <QPainter>
 #include <QRegion>
-#include <QWidget>
 
 namespace platform {
 
 // A thick frame over the highlighted control, seen from across a classroom on every background
 // the layouts use (pink, peach, pale cyan and yellow, orange, white): black outside, yellow inside.
-// It stands above the window's controls, takes no input and moves none of them.
-class Highlight : public QWidget {
+// It stands above the window's controls, takes no input and moves none of them. A focus frame, as
+// Qt calls it, is what assistive technology leaves out of a window: a screen reader meets the
+// controls alone. It is placed by the scan, not made to follow a widget.
+class Highlight : public QFocusFrame {
 public:
     static constexpr int thickness = 4;
 
-    explicit Highlight(QWidget* window) : QWidget(window) {
+    explicit Highlight(QWidget* window) : QFocusFrame(window) {
         setObjectName(QStringLiteral("highlight"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
         setInert(this);
     }
 

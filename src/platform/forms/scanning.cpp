@@ -96,7 +96,15 @@ QList<Scanner::Target> Scanner::targets(QWidget* front) const {
     return list;
 }
 
+QWidget* Scanner::frontWindow() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : FormWindow::front();
+}
+
 void Scanner::restart(double pause) {
+    // From the window in front now: a press may have opened, closed or raised one, and the
+    // focus must not go back to a window behind it (that would bring it in front again).
+    front_ = frontWindow();
     index_ = 0;
     rounds_ = 0;
     nextStep_ = later(pause);
@@ -130,11 +138,7 @@ void Scanner::show(const Target& target) {
 }
 
 void Scanner::tick() {
-    QWidget* front = QApplication::activePopupWidget();
-    if (!front)
-        front = FormWindow::front();
-    if (front != front_ && !held_) {
-        front_ = front;
+    if (frontWindow() != front_ && !held_) {
         waiting_ = false;
         restart(step_);
         return;
@@ -155,7 +159,6 @@ void Scanner::tick() {
         if (menu) {
             // An open menu is gone through twice, then closes: the scan goes back to the window.
             menu->close();
-            front_ = QApplication::activeWindow();
             restart(step_);
             return;
         }

@@ -53,6 +53,9 @@ private:
         QAction* action = nullptr;
     };
     QList<Target> targets(QWidget* front) const;
+    // The open menu, or else the window in front.
+    static QWidget* frontWindow();
+    // From the first control of the front window, the next step pause seconds from now.
     void restart(double pause);
     void show(const Target& target);
     void press();
