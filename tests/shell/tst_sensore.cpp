@@ -147,13 +147,6 @@ private slots:
     void initTestCase() { support::setUpApplication(); }
 
     void init() {
-#if defined(Q_OS_WASM)
-        // In the browser a window that the switch's press opens is shown, but the window the
-        // test pressed on comes back in front: not yet explained, so not yet claimed there.
-        const QByteArray funzione = QTest::currentTestFunction();
-        if (funzione == "unTastoApreLaFinestra" || funzione == "serieConUnTasto")
-            QSKIP("in the browser the window behind comes back in front after the switch opens one");
-#endif
         random.values = {drawing(1, 47)}; // "È più capace l'ettolitro o il decalitro?": "hl"
         programma = std::make_unique<shell::Programma>(clock, random);
         programma->avvia();

@@ -442,12 +442,9 @@ private slots:
                 azioni, [&] { agisciConUnSensore(sensore, giù); }, [&] { controllaEvidenziato(sensore); }))
             return;
         qInfo("storm with a switch: %d actions, quiz windows seen in: %s", azioni, qPrintable(visti()));
-        // One switch alone reaches every state of a quiz window. (In the browser the window behind
-        // comes back in front after the switch opens one: not yet explained.)
-#if !defined(Q_OS_WASM)
+        // One switch alone reaches every state of a quiz window.
         if (azioni >= 1000)
             QVERIFY(statiVisti.value(QStringLiteral("verificata")) > 0);
-#endif
         programma.reset();
         flushDeletes();
     }

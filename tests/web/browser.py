@@ -277,6 +277,11 @@ class _WebDriver:
         """Presses and releases a key ("Tab", "Enter") on whatever has the page's focus."""
         ActionChains(self.driver).send_keys(getattr(Keys, tasto.upper(), tasto)).perform()
 
+    def tasto(self, tasto, giù):
+        """Presses (giù) or lets go of a key ("Space") on whatever has the page's focus."""
+        azioni = ActionChains(self.driver)
+        (azioni.key_down if giù else azioni.key_up)(getattr(Keys, tasto.upper(), tasto)).perform()
+
     def accessibili(self):
         """What a screen reader finds in the page: (role, name) of every node of the engine's
         accessibility tree that it does not ignore, texts as ("text", their text)."""

@@ -481,6 +481,108 @@ def con_la_voce(p, cartella):
             verifica(not detti(p), "said at %s: %r" % (indirizzo, detti(p)))
 
 
+# Waits in the page for the scan to come to the control named ARG (the program's focus follows it),
+# away from it first: "qui" as soon as it is there, which a poll from outside would give late, or
+# "fermo" if the scan rests.
+ARRIVA = """const nome = ARG, m = () => window.capacita.capacitaMirror;
+const qui = () => { const e = m().focus && m().elements.get(m().focus); return e && e.getAttribute('aria-label'); };
+return new Promise((fatto, errore) => {
+  let via = qui() !== nome, ultimo = qui(), mosso = performance.now();
+  (function guarda() {
+    const ora = qui();
+    if (ora !== ultimo) { ultimo = ora; mosso = performance.now(); }
+    if (ora !== nome) via = true;
+    else if (via) return fatto('qui');
+    // Resting after three rounds without a press.
+    if (performance.now() - mosso > 2500) return fatto('fermo');
+    setTimeout(guarda, 5);
+  })();
+});"""
+GIALLO = (255, 255, 0)
+
+
+def cornice_a_destra(img, origine, r):
+    """Whether the scan's frame stands right of the control r: yellow inside, black outside."""
+    x, y = origine[0] + r[0] + r[2], origine[1] + r[1] + r[3] // 2
+    return img.getpixel((x + 2, y)) == GIALLO and img.getpixel((x + 6, y)) == (0, 0, 0)
+
+
+class Sensore:
+    """The pupil with one switch, the Space key, who presses as the scan's highlight comes to the
+    control it wants: read from the page's elements, which the program's focus follows, or where
+    the highlight goes without the focus, from the frame on the page's pixels."""
+
+    def __init__(self, p):
+        self.p = p
+
+    def su(self, nome):
+        for _ in range(3):
+            if self.p.d.esegui(ARRIVA.replace("ARG", json.dumps(nome))) == "qui":
+                return
+            # The scan rests: a press starts it again.
+            self.premi()
+        raise Fallito("the highlight never came to %r" % nome)
+
+    def sul_riquadro(self, dove, cosa):
+        """Until dove(picture of the page) holds again, having not held first."""
+        self.p.attendi(lambda: not dove(self.p.schermata()), "the frame away from %s" % cosa, 30)
+        self.p.attendi(lambda: dove(self.p.schermata()), "the frame on %s" % cosa, 30)
+
+    def giù(self):
+        self.p.d.tasto("Space", True)
+
+    def lascia(self):
+        self.p.d.tasto("Space", False)
+
+    def premi(self, nome=None):
+        if nome:
+            self.su(nome)
+        self.giù()
+        self.lascia()
+        # A pupil's pace: the next press is never so close that it counts as a tremor.
+        time.sleep(0.4)
+
+
+def con_un_sensore(p, cartella):
+    """The drill with one switch alone, the scan stepping every half second: the multiples window
+    opened and closed with "F i n e", Info held, the window opened again, two answers verified and
+    the next question asked, then File > Esci, each pressed as the highlight comes there."""
+    p.url += "?scansione=0.5"
+    p.apri()
+    s = Sensore(p)
+    s.premi("IL LITRO E I SUOI MULTIPLI")
+    p.quiz()
+    s.premi("Fine")
+    p.attendi(lambda: p.origine(QUIZ) is None, "the multiples window closed with the switch")
+    s.su("Info")
+    s.giù()
+    p.attendi(lambda: info_in_alto_al_centro(p, p.schermata()), "the information window under the switch")
+    time.sleep(1.2)
+    verifica(info_in_alto_al_centro(p, p.schermata()), "the information window went while the switch was held")
+    s.lascia()
+    p.attendi(lambda: not info_in_alto_al_centro(p, p.schermata()), "the information window gone with the switch")
+    s.premi("IL LITRO E I SUOI MULTIPLI")
+    quiz = p.quiz()
+    for _ in (1, 2):
+        contatore = p.ritaglio(p.schermata(), quiz, CONTATORE)
+        s.premi("10")
+        s.premi("Verifica")
+        p.attendi(lambda: p.conta(p.schermata(), quiz, ESITO, ARANCIO) > 200, "the verdict in orange")
+        # Alone with the menu bar in its window, it keeps the focus while the frame moves on.
+        s.sul_riquadro(lambda img: cornice_a_destra(img, quiz, OPERAZIONE), "Visualizza nuova domanda")
+        s.premi()
+        p.attendi(lambda: p.ritaglio(p.schermata(), quiz, CONTATORE) != contatore, "the next question")
+    # File comes after the last button, "hl": the frame's yellow on the menu bar, at its left.
+    s.su("hl")
+    s.sul_riquadro(lambda img: any(img.getpixel((x, y)) == GIALLO for x in range(0, 120, 2)
+                                   for y in range(max(0, quiz[1] - 24), quiz[1])), "File")
+    s.premi()
+    # Esci, the menu's one item, is highlighted as it opens; not so soon that the press is a tremor.
+    time.sleep(0.5)
+    s.premi()
+    p.attendi(p.terminato, "the page to say the program has ended")
+
+
 SCENARI = {
     "fills-the-page": riempie_la_pagina,
     "typical-road": strada_tipica,
@@ -688,6 +790,8 @@ def main():
                                guasti={"/capacita.wasm": ["a metà", 404]})
         elif scenario == "voce":
             scenario_in_pagina(sito, cartella, motore, con_la_voce, apri=False, voce=True)
+        elif scenario == "sensore":
+            scenario_in_pagina(sito, cartella, motore, con_un_sensore, apri=False)
         elif scenario == "zoom":
             scenario_in_pagina(sito, cartella, motore, ingrandita, schermo=(1280, 800))
         else:

@@ -66,6 +66,8 @@ const comandi = {
   errori: () => errori.splice(0),
   clicca_elemento: (id) => pagina().click(`#${id}`),
   premi_tasto: (tasto) => page.keyboard.press(tasto),
+  // The driver names the space bar by its character.
+  tasto: (tasto, giù) => page.keyboard[giù ? 'down' : 'up'](tasto === 'Space' ? ' ' : tasto),
   // Firefox's own accessibility tree, through the driver's ARIA queries: the buttons and menu
   // items it finds, by their names; it names no text nodes, so texts are the elements' own.
   accessibili: async () => {

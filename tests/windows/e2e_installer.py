@@ -180,26 +180,57 @@ def strada_tipica(immagini, da_file=False, argomenti=()):
 
 
 def con_un_sensore():
-    """The installed program with switch scanning, a step of half a second: the frame comes round
-    "IL LITRO E I SUOI MULTIPLI" again, Space there opens the multiples window, and the frame goes
-    with it."""
+    """The installed program with switch scanning, a step of half a second, worked with Space
+    alone, each press made as the frame comes round the control: the multiples window opened and
+    closed with "F i n e", "Info" held, and File > "Esci" ending the program with 0."""
     giallo = (255, 255, 0)
     programma = subprocess.Popen(["wine", PROGRAMMA, "--scansione=0.5"], stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
+
+    def intorno(origine, left, top, width, height):
+        """Where the frame's yellow stands round a control, just right of it."""
+        return origine[0] + px(left + width) + 2, origine[1] + px(top + height // 2)
+
+    def quando_arriva(x, y, cosa):
+        attendi(lambda: Schermo().pixel(x, y) != giallo, "the frame to move on from %s" % cosa, 30)
+        attendi(lambda: Schermo().pixel(x, y) == giallo, "the frame back round %s" % cosa, 30)
+
     try:
         _, origine = menu_principale()
-        # Just right of the button: the frame's yellow.
-        x, y = origine[0] + px(4590 + 4770) + 2, origine[1] + px(3060 + 705 // 2)
-        attendi(lambda: Schermo().pixel(x, y) != giallo, "the frame to move on from the first button")
-        attendi(lambda: Schermo().pixel(x, y) == giallo, "the frame back round the first button")
+        quando_arriva(*intorno(origine, 4590, 3060, 4770, 705), "IL LITRO E I SUOI MULTIPLI")
         xdotool("key", "space")
-        attendi(lambda: finestra(TITOLO_MULTIPLI), "the multiples window opened with the switch")
-        attendi(lambda: (lambda s: s.conta(giallo, 0, 0, s.larghezza, s.altezza) > 100)(Schermo()),
-                "the frame in the multiples window")
+        quiz = attendi(lambda: finestra(TITOLO_MULTIPLI), "the multiples window opened with the switch")
+        time.sleep(0.5)
+        origine_quiz = (max(geometria(quiz)[0], 0), Schermo().primo(SFONDO_QUIZ, 2, max(geometria(quiz)[1], 0)))
+        quando_arriva(*intorno(origine_quiz, 8415, 5040, 3330, 540), "F i n e")
+        xdotool("key", "space")
+        attendi(lambda: not finestra(TITOLO_MULTIPLI), "the multiples window closed with the switch")
+
+        quando_arriva(*intorno(origine, 4590, 6630, 6675, 315), "Info")
+        xdotool("keydown", "space")
+        attendi(lambda: finestra("INFO"), "the information window under the switch")
+        time.sleep(1.2)
+        verifica(finestra("INFO"), "the information window went while the switch was held")
+        xdotool("keyup", "space")
+        attendi(lambda: not finestra("INFO"), "the information window gone with the switch")
+
+        # File, after the last button: the frame's yellow in the menu bar.
+        sulla_barra = lambda: Schermo().conta(giallo, 0, 0, 200, origine[1]) > 10
+        attendi(lambda: not sulla_barra(), "the frame away from the menu bar", 30)
+        attendi(sulla_barra, "the frame on File", 30)
+        xdotool("key", "space")
+        # Esci, the menu's one item, is highlighted as it opens; not so soon that the press is a tremor.
+        time.sleep(0.5)
+        xdotool("key", "space")
+        try:
+            codice = programma.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Fallito("File > Esci with the switch did not end the program")
+        verifica(codice == 0, "the program ended with %d" % codice)
     finally:
-        programma.kill()
-        programma.wait()
-        attendi(lambda: not finestra(TITOLO_MENU), "the program to go")
+        if programma.poll() is None:
+            programma.kill()
+            programma.wait()
 
 
 def disinstalla():
