@@ -1,6 +1,5 @@
 #include "platform/access/spoken.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace platform {
@@ -28,11 +27,25 @@ QString captionWord(const QString& text) {
 }
 
 QString spokenText(const QString& text) {
-    static const QRegularExpression blankBeforeMark(QStringLiteral("\\s+(?=[?!])"));
     QString spoken = captionWord(text);
     if (programReading)
         spoken = programReading(spoken);
-    return spoken.remove(blankBeforeMark);
+    // No blank before "?" or "!": a voice would pause, or say the mark on its own.
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    QString said;
+    said.reserve(spoken.size());
+    for (qsizetype i = 0; i < spoken.size();) {
+        qsizetype end = i;
+        while (end < spoken.size() && blank(spoken[end]))
+            ++end;
+        const bool beforeMark = end < spoken.size() && (spoken[end] == u'?' || spoken[end] == u'!');
+        if (end == i)
+            said += spoken[end++];
+        else if (!beforeMark)
+            said += QStringView(spoken).mid(i, end - i);
+        i = end;
+    }
+    return said;
 }
 
 } // namespace platform
