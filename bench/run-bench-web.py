@@ -9,8 +9,13 @@ WebAssembly, compiled, program started), set in the same run against the floor a
 previous loader (see PRIMA_DEL_CARICATORE), and at a later visit in the same browser profile, the
 site kept by its service worker; and the program's sizes against those of earlier pages.
 
-Usage: run-bench-web.py BUILD_WEB. Not a test: it prints figures, and whether our targets are met
-(size at most 1.10 times the floor's, time at most 1.15 times; against the page whose Qt held all
+Usage: run-bench-web.py BUILD_WEB. Not a test: it prints figures, the parts of the start of the
+program and of the floor side by side (from the page's performance marks: the WebAssembly fetched
+and compiled, main() entered, the main menu shown, the runtime started, the first frame drawn) on
+the desktop profile and on the tablet, and whether our targets are met (size at most 1.10 times
+the floor's; time to the main menu painted at most 1.10 times on the desktop profile and 1.00
+times on the tablet's first visit; from main() to the first frame at most 50 ms more than the
+floor's, on the desktop profile; against the page whose Qt held all
 of Qt Widgets, bytes and WebAssembly at most 0.70 times; the tablet's later visit at most 0.45
 times its first). The previous loader's figure has no target: the target of 0.80 was set against
 that loader with a Qt not yet optimised for size, which the same site no longer has."""
@@ -28,11 +33,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import browser  # noqa: E402
 import e2e_web  # noqa: E402
 
-RUNS = 7
+# Nine visits each at the least, interleaved, so that the spread shows how noisy the machine is.
+RUNS = 9
 # A cheap tablet on a school line: the processor four times slower, 10 Mbit/s with 40 ms of latency.
 TABLET = {"cpu": 4, "rete": {"offline": False, "latency": 40,
                               "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8}}
-TABLET_RUNS = 5
+TABLET_RUNS = 9
 # How long the first visit's page stays open before the later visit: time for the service worker
 # to keep the site and for the browser to keep the compiled code.
 ATTESA = 10
@@ -73,30 +79,43 @@ def primo_frame(p, nome):
     return time.perf_counter() - inizio
 
 
-# The parts of a visit that the page's performance timeline holds, in seconds from navigation.
+# The parts of a visit that the page's performance timeline holds, in milliseconds from
+# navigation: the loader's marks, and those the program (and the floor alike) makes itself.
 PARTI = """
 const wasm = performance.getEntriesByType("resource").find(e => e.name.endsWith(".wasm"));
 const segno = n => (performance.getEntriesByName(n)[0] || {}).startTime;
-return {download: wasm && wasm.responseEnd, compiled: segno("capacita-compilato"),
-        started: segno("capacita-avviato")};
+return {"WebAssembly fetched": wasm && wasm.responseEnd, "compiled": segno("capacita-compilato"),
+        "main() entered": segno("capacita-main"), "main menu shown": segno("capacita-mostrato"),
+        "runtime started": segno("capacita-avviato"), "first frame": segno("capacita-primo-frame")};
 """
+ORDINE_DELLE_PARTI = ("WebAssembly fetched", "compiled", "main() entered", "main menu shown", "runtime started",
+                      "first frame")
+
+
+def parti_della_visita(d):
+    """The parts of the visit on the page, once its first frame is marked, in seconds."""
+    attendi = e2e_web.attendi
+    attendi(lambda: d.esegui(PARTI).get("first frame") is not None, "the first frame's mark", 30)
+    return {k: v / 1000 for k, v in d.esegui(PARTI).items() if v is not None}
 
 
 def visita(sito, nome, con_serie=False):
     """One first visit, in a browser of its own: seconds to the first frame, the files asked for,
-    the WebAssembly memory once started and, if asked, after a whole series."""
+    the WebAssembly memory once started and, if asked, after a whole series; and the parts of the
+    start."""
     server = browser.Server(sito)
     try:
         with browser.apri("chromium") as d:
             p = e2e_web.Pagina(d, server.url)
             secondi = primo_frame(p, nome)
+            parti = parti_della_visita(d)
             memoria = p.attendi(lambda: d.esegui("return window.capacita && capacita.HEAP8.buffer.byteLength;"),
                                 "the program's memory")
             serie = serie_completa(p) if con_serie else None
             richiesti = sorted(set(server.richieste))
     finally:
         server.ferma()
-    return secondi, richiesti, memoria, serie
+    return secondi, richiesti, memoria, serie, parti
 
 
 def visite_tablet(sito, nome):
@@ -111,8 +130,7 @@ def visite_tablet(sito, nome):
             d.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": TABLET["cpu"]})
             p = e2e_web.Pagina(d, server.url)
             prima = primo_frame(p, nome)
-            parti = {k: v / 1000 for k, v in d.esegui(PARTI).items() if v is not None}
-            parti["first frame"] = prima
+            parti = parti_della_visita(d)
             d.esegui("return navigator.serviceWorker.ready.then(() => true);")
             time.sleep(ATTESA)
             poi = primo_frame(p, nome)
@@ -147,12 +165,15 @@ def main():
     for nome in siti:
         visita(siti[nome], nome)  # warm-up
     tempi = {nome: [] for nome in siti}
+    parti_desktop = {nome: {} for nome in siti}
     risultati = {}
     for giro in range(RUNS):
         for nome, sito in siti.items():
-            secondi, richiesti, memoria, serie = visita(sito, nome, nome == "program" and giro == RUNS - 1)
+            secondi, richiesti, memoria, serie, pezzi = visita(sito, nome, nome == "program" and giro == RUNS - 1)
             tempi[nome].append(secondi)
             risultati[nome] = (richiesti, memoria, serie)
+            for k, v in pezzi.items():
+                parti_desktop[nome].setdefault(k, []).append(v)
     # The tablet's visits, interleaved: the program, the floor and the program with the previous loader.
     siti_tablet = dict(siti, **{PRIMA_DEL_CARICATORE: siti["program"]})
     tablet = {nome: [] for nome in siti_tablet}
@@ -197,20 +218,23 @@ def main():
     print("| WebAssembly to compile | %.2f MB | %.2f MB | %.2f | |"
           % (wasm["program"] / 1e6, wasm["floor"] / 1e6, wasm["program"] / wasm["floor"]))
     rapporto = mediana["program"] / mediana["floor"]
-    fatti &= rapporto <= 1.15
-    print("| navigation to main menu painted (median) | %.0f ms | %.0f ms | %.2f | ≤ 1.15 |"
+    fatti &= rapporto <= 1.10
+    print("| navigation to main menu painted (median) | %.0f ms | %.0f ms | %.2f | ≤ 1.10 |"
           % (mediana["program"] * 1000, mediana["floor"] * 1000, rapporto))
-    print("| the same as a cheap tablet on a school line, gzip, first visit (median of %d) | %.0f ms | %.0f ms | %.2f | |"
-          % (TABLET_RUNS, mediana_tablet["program"] * 1000, mediana_tablet["floor"] * 1000,
-             mediana_tablet["program"] / mediana_tablet["floor"]))
+    dal_main = {nome: statistics.median(b - a for a, b in zip(parti_desktop[nome]["main() entered"],
+                                                                parti_desktop[nome]["first frame"]))
+                for nome in siti}
+    differenza = (dal_main["program"] - dal_main["floor"]) * 1000
+    fatti &= differenza <= 50
+    print("| main() entered to first frame (median) | %.0f ms | %.0f ms | %+.0f ms | ≤ +50 ms |"
+          % (dal_main["program"] * 1000, dal_main["floor"] * 1000, differenza))
+    rapporto = mediana_tablet["program"] / mediana_tablet["floor"]
+    fatti &= rapporto <= 1.00
+    print("| the same as a cheap tablet on a school line, gzip, first visit (median of %d) | %.0f ms | %.0f ms | %.2f | ≤ 1.00 |"
+          % (TABLET_RUNS, mediana_tablet["program"] * 1000, mediana_tablet["floor"] * 1000, rapporto))
     print("| — against the previous loader, which compiled once all had arrived (median of %d) | %.0f ms | %.0f ms | %.2f | |"
           % (TABLET_RUNS, mediana_tablet["program"] * 1000, mediana_tablet[PRIMA_DEL_CARICATORE] * 1000,
              mediana_tablet["program"] / mediana_tablet[PRIMA_DEL_CARICATORE]))
-    for parte in ("download", "compiled", "started", "first frame"):
-        if all(parti[nome].get(parte) for nome in siti):
-            print("| — its %s, from navigation (median) | %.0f ms | %.0f ms | | |"
-                  % ("WebAssembly downloaded" if parte == "download" else parte,
-                     statistics.median(parti["program"][parte]) * 1000, statistics.median(parti["floor"][parte]) * 1000))
     for nome in siti_tablet:
         rapporto = mediana_poi[nome] / mediana_tablet[nome]
         if nome == "program":
@@ -222,6 +246,21 @@ def main():
     memoria, secondi = risultati["program"][2]
     print("| WebAssembly memory after a series of 96 answers | %.1f MiB | | | |" % (memoria / mib))
     print("| a series of 96 answers clicked for real (288 clicks, 20 ms apart) | %.2f s | | | |" % secondi)
+    for profilo, parti_del_profilo, visite in (("desktop profile", parti_desktop, RUNS),
+                                               ("cheap tablet, first visit", parti, TABLET_RUNS)):
+        print()
+        print("The parts of the start, %s: ms from navigation, median (lowest to highest) of %d visits each:"
+              % (profilo, visite))
+        print()
+        print("| part | program | floor | program − floor |")
+        print("|---|---|---|---|")
+        for parte in ORDINE_DELLE_PARTI:
+            valori = {nome: parti_del_profilo[nome].get(parte, []) for nome in siti}
+            if not all(valori.values()):
+                continue
+            m = {nome: statistics.median(v) * 1000 for nome, v in valori.items()}
+            celle = ["%.0f (%.0f–%.0f)" % (m[nome], min(valori[nome]) * 1000, max(valori[nome]) * 1000) for nome in siti]
+            print("| %s | %s | %s | %+.0f |" % (parte, celle[0], celle[1], m["program"] - m["floor"]))
     print()
     print("Sizes against the page whose Qt held all of Qt Widgets:")
     print()

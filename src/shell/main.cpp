@@ -3,6 +3,7 @@
 #include "platform/access/readaloud.h"
 #include "platform/forms/scanning.h"
 #include "platform/system/application.h"
+#include "platform/system/timeline.h"
 #include "shell/programma.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ Opzioni leggiOpzioni(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::markTimeline("capacita-main");
     if (senzaSchermo()) {
         std::fputs("capacita: no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);
@@ -85,7 +87,9 @@ int main(int argc, char* argv[]) {
         scansione = std::make_unique<platform::Scanner>(clock, opzioni.passoScansione, platform::readCaptionAloud);
     }
     shell::Programma programma(clock, random);
+    platform::markFirstFrame("capacita-primo-frame");
     programma.avvia();
+    platform::markTimeline("capacita-mostrato");
     const int esito = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return esito;

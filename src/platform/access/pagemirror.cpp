@@ -58,6 +58,7 @@ private:
 
     QHash<int, QPointer<QObject>> objects_;
     int next_ = 1;
+    bool drawn_ = false; // whether the browser has drawn the first frame
     OnceSettled updating_{this, [this] { update(); }};
 };
 
@@ -68,6 +69,14 @@ constexpr const char* idProperty = "mirrorId";
 
 bool PageMirror::eventFilter(QObject* object, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Paint:
+        // In the browser every painting happens in a frame: the page's elements come right after
+        // the first, so that nothing of theirs delays it.
+        if (!drawn_ && object->isWidgetType()) {
+            drawn_ = true;
+            schedule();
+        }
+        break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::EnabledChange:
@@ -87,7 +96,8 @@ bool PageMirror::eventFilter(QObject* object, QEvent* event) {
 
 // The page follows once a burst of changes is over.
 void PageMirror::schedule() {
-    updating_.request();
+    if (drawn_)
+        updating_.request();
 }
 
 void PageMirror::update() {

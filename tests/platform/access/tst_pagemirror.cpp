@@ -26,8 +26,15 @@ using namespace support;
 namespace {
 
 // The page follows the program once the events that came meanwhile are handled (the browser
-// activates a window asynchronously).
+// activates a window asynchronously), from the first frame drawn on: the test, which never gives
+// the browser its loop back to draw one, stands in for the browser's frame.
 void follow() {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible()) {
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(w, &frame);
+        }
+    }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
 }
