@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("chosen") << QStringList{"apri", "Command6"} << QStringList{"Verifica"} + risposteEFile;
         QTest::newRow("verified") << QStringList{"apri", "Command6", "CmdVerifica"}
             << QStringList{"Visualizza nuova domanda", "File"};
+        // The answers disabled, "Verifica" still shown.
+        QTest::newRow("end of series") << QStringList{"apri", "serie"}
+            << QStringList{"F i n e", "Verifica", "Ricomincia", "File"};
         // clang-format on
     }
     void ordine() {
@@ -179,6 +182,14 @@ private slots:
             if (c == QLatin1String("apri")) {
                 click(programma->inizio(), QStringLiteral("Command1"));
                 QVERIFY(QTest::qWaitForWindowActive(quiz().window()));
+            } else if (c == QLatin1String("serie")) {
+                // 96 right answers: every question is the first, whose answer is "hl".
+                for (int n = 1; n <= 96; ++n) {
+                    click(quiz(), QStringLiteral("Command7"));
+                    click(quiz(), QStringLiteral("CmdVerifica"));
+                    if (n < 96)
+                        click(quiz(), QStringLiteral("CmdOperazione"));
+                }
             } else {
                 click(quiz(), c);
             }
