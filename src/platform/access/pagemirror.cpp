@@ -32,6 +32,7 @@ namespace platform {
 
 namespace {
 
+// The keys the page hands on, by the names the page's side uses too (Module.CapacitaMirrorKey).
 enum class Key { Space, Tab, Backtab, Enter };
 
 class PageMirror : public QObject {
@@ -270,9 +271,9 @@ void focusFromPage(int id) {
         mirror->focus(id);
 }
 
-void keyFromPage(int id, int key, bool down) {
-    if (mirror && key >= 0 && key <= int(Key::Enter))
-        mirror->key(id, Key(key), down);
+void keyFromPage(int id, Key key, bool down) {
+    if (mirror)
+        mirror->key(id, key, down);
 }
 
 // Whether a finger that lands at x, y of the screen acts on the program: on an enabled button, a
@@ -321,5 +322,10 @@ EMSCRIPTEN_BINDINGS(capacita_mirror) {
     emscripten::function("capacitaMirrorActivate", &platform::activateFromPage);
     emscripten::function("capacitaMirrorFocus", &platform::focusFromPage);
     emscripten::function("capacitaMirrorKey", &platform::keyFromPage);
+    emscripten::enum_<platform::Key>("CapacitaMirrorKey")
+        .value("Space", platform::Key::Space)
+        .value("Tab", platform::Key::Tab)
+        .value("Backtab", platform::Key::Backtab)
+        .value("Enter", platform::Key::Enter);
     emscripten::function("capacitaMirrorTouch", &platform::touchIsForProgram);
 }

@@ -129,7 +129,7 @@ function mirrorButtonKey(mirror, e, down) {
   if (e.key === " " || e.key === "Spacebar" || e.key === "Enter") {
     e.preventDefault();
     if (!e.repeat)
-      Module.capacitaMirrorKey(t.id, e.key === "Enter" ? 3 : 0, down);
+      Module.capacitaMirrorKey(t.id, Module.CapacitaMirrorKey[e.key === "Enter" ? "Enter" : "Space"], down);
   } else if (e.key === "Tab" && down) {
     e.preventDefault();
     var chain = mirrorChain(mirror), menu = mirror.layer.querySelector("[data-role=menu][tabindex='0']");
@@ -140,7 +140,7 @@ function mirrorButtonKey(mirror, e, down) {
     else if (menu && chain.length && t.el === chain[e.shiftKey ? 0 : chain.length - 1])
       mirrorFocusButton(mirror, menu);
     else
-      Module.capacitaMirrorKey(t.id, e.shiftKey ? 2 : 1, true);
+      Module.capacitaMirrorKey(t.id, Module.CapacitaMirrorKey[e.shiftKey ? "Backtab" : "Tab"], true);
   }
 }
 

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(element(verifica).isNull());
         flushDeletes();
         val::module_property("capacitaMirrorActivate")(fine);
-        val::module_property("capacitaMirrorKey")(fine, 0, true);
+        val::module_property("capacitaMirrorKey")(fine, val::module_property("CapacitaMirrorKey")["Space"], true);
         QVERIFY(!multipli.isLoaded());
     }
 
