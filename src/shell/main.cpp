@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +79,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/capacita.png")));
     platform::setUpApplication();
     platform::setUpAccessibility(catalogue::comeSiLegge);
+#if defined(Q_OS_WASM)
+    // The page outlives the program: told of its end, once the page's elements have gone, it says so.
+    platform::atQuit([] { EM_ASM({ window.dispatchEvent(new Event('capacita-terminato')); }); });
+#endif
     const Opzioni opzioni = leggiOpzioni(argc, argv);
     if (opzioni.voce)
         platform::startReadAloud(platform::systemVoice());

@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #if defined(Q_OS_WIN)
+#include <QCoreApplication>
 #include <qt_windows.h>
 
 #include <oleauto.h>
@@ -68,7 +69,8 @@ void Notice::speak() {
     if (!provider || !raise || FAILED(provider(reinterpret_cast<HWND>(window()->winId()), &element)) || !element)
         return;
     BSTR said = SysAllocString(reinterpret_cast<const wchar_t*>(text_.utf16()));
-    BSTR activity = SysAllocString(L"capacita");
+    // The notifications' activity is the program's, by the name it gave itself.
+    BSTR activity = SysAllocString(reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()));
     raise(element, NotificationKindOther, NotificationProcessingImportantAll, said, activity);
     SysFreeString(activity);
     SysFreeString(said);

@@ -7,10 +7,6 @@
 
 #include <vector>
 
-#if defined(Q_OS_WASM)
-#include <emscripten.h>
-#endif
-
 namespace platform {
 
 namespace {
@@ -32,9 +28,6 @@ void quitApplication() {
     QCoreApplication::exit(0);
     for (const auto& farewell : std::exchange(farewells(), {}))
         farewell();
-#if defined(Q_OS_WASM)
-    EM_ASM({ window.dispatchEvent(new Event('capacita-terminato')); });
-#endif
 }
 
 void atQuit(std::function<void()> farewell) {

@@ -8,13 +8,13 @@ namespace platform {
 // layouts' colours exactly, and stand-ins for the layouts' font faces.
 void setUpApplication();
 
-// Ends the program once its windows have gone: the event loop returns 0. What was asked for with
-// atQuit() is done first; in the browser, where the page outlives the program, the page is then
-// told, so that it can say the program has ended.
+// Ends the program once its windows have gone: the event loop returns 0, and what was asked for
+// with atQuit() is done, in the order it was asked for.
 void quitApplication();
 
 // Asks for farewell to be done when the program ends: what lives outside the program's windows
-// (in the browser, the page's elements for assistive technology) goes with it.
+// goes with it (in the browser, where the page outlives the program, the page's elements for
+// assistive technology), and whoever waits for the end is told (the page, which then says so).
 void atQuit(std::function<void()> farewell);
 
 } // namespace platform
