@@ -21,7 +21,7 @@ from catalogo import CATALOGO_MULTIPLI, ERRATO_A_VOCE, ESATTO_A_VOCE, a_voce, de
 from finestre_x import con_titolo, geometria, xdotool  # noqa: E402
 from orca import Orca, Orecchio, abilita_accessibilita, strada_a_orecchio  # noqa: E402
 from voce import ServerVoce  # noqa: E402
-from programma import STATI_QUIZ, TITOLO_MENU, TITOLO_MULTIPLI, TITOLO_SOTTOMULTIPLI  # noqa: E402
+from programma import STATI_QUIZ, TITOLO_MENU, TITOLO_MULTIPLI, TITOLO_SOTTOMULTIPLI, cornice_a_destra  # noqa: E402
 import verifiche  # noqa: E402
 from verifiche import Fallito, piega, verifica  # noqa: E402
 
@@ -630,13 +630,11 @@ class Sensore:
 
 
 def cornice_su(x, y, w, h):
-    """Whether the highlight's frame stands right of the rectangle on screen: yellow inside, black
-    outside."""
+    """Whether the highlight's frame stands right of the rectangle on screen."""
     from PIL import Image
     immagine = Image.open(io.BytesIO(subprocess.run(["import", "-window", "root", "png:-"],
                                                     capture_output=True, check=True).stdout)).convert("RGB")
-    return immagine.getpixel((x + w + 2, y + h // 2)) == (255, 255, 0) and \
-        immagine.getpixel((x + w + 6, y + h // 2)) == (0, 0, 0)
+    return cornice_a_destra(immagine, x, y, w, h)
 
 
 def con_un_sensore(p):

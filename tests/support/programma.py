@@ -26,3 +26,12 @@ def px(twips):
 def rettangolo(left, top, width, height):
     """A control's rectangle in the layout, in pixels of its window's client area."""
     return px(left), px(top), px(left + width) - px(left), px(top + height) - px(top)
+
+
+# The switch scan's frame: yellow inside, black outside.
+GIALLO = (255, 255, 0)
+
+
+def cornice_a_destra(img, x, y, w, h):
+    """Whether the scan's frame stands right of the rectangle x, y, w, h of the picture img."""
+    return img.getpixel((x + w + 2, y + h // 2)) == GIALLO and img.getpixel((x + w + 6, y + h // 2)) == (0, 0, 0)

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import browser  # noqa: E402
 from catalogo import CATALOGO_MULTIPLI, ERRATO_A_VOCE, ESATTO_A_VOCE, detta_nel_catalogo  # noqa: E402
 from orca import Orca, Orecchio, pagine_web, strada_a_orecchio  # noqa: E402
-from programma import px, rettangolo  # noqa: E402
+from programma import GIALLO, cornice_a_destra, px, rettangolo  # noqa: E402
 from voce import ServerVoce  # noqa: E402
 from verifiche import Fallito, attendi, piega, verifica  # noqa: E402
 
@@ -498,15 +498,6 @@ return new Promise((fatto, errore) => {
     setTimeout(guarda, 5);
   })();
 });"""
-GIALLO = (255, 255, 0)
-
-
-def cornice_a_destra(img, origine, r):
-    """Whether the scan's frame stands right of the control r: yellow inside, black outside."""
-    x, y = origine[0] + r[0] + r[2], origine[1] + r[1] + r[3] // 2
-    return img.getpixel((x + 2, y)) == GIALLO and img.getpixel((x + 6, y)) == (0, 0, 0)
-
-
 class Sensore:
     """The pupil with one switch, the Space key, who presses as the scan's highlight comes to the
     control it wants: read from the page's elements, which the program's focus follows, or where
@@ -569,7 +560,7 @@ def con_un_sensore(p, cartella):
         s.premi("Verifica")
         p.attendi(lambda: p.conta(p.schermata(), quiz, ESITO, ARANCIO) > 200, "the verdict in orange")
         # Alone with the menu bar in its window, it keeps the focus while the frame moves on.
-        s.sul_riquadro(lambda img: cornice_a_destra(img, quiz, OPERAZIONE), "Visualizza nuova domanda")
+        s.sul_riquadro(lambda img: cornice_a_destra(img, quiz[0] + OPERAZIONE[0], quiz[1] + OPERAZIONE[1], *OPERAZIONE[2:]), "Visualizza nuova domanda")
         s.premi()
         p.attendi(lambda: p.ritaglio(p.schermata(), quiz, CONTATORE) != contatore, "the next question")
     # File comes after the last button, "hl": the frame's yellow on the menu bar, at its left.
