@@ -18,10 +18,12 @@ import subprocess
 import tempfile
 import sys
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
-from selenium.common.exceptions import NoSuchElementException, WebDriverException
+from selenium.common.exceptions import (NoSuchElementException, StaleElementReferenceException,
+                                        WebDriverException)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
@@ -377,9 +379,7 @@ class _WebKit(_WebDriver):
         # WebDriver's computed role and label of each element; the driver names no text nodes,
         # so a generic element's text is what it shows.
         albero = []
-        for e, testo in self.driver.execute_script(
-                "return [...document.querySelectorAll('body *')].filter(e => e.checkVisibility())"
-                ".map(e => [e, e.children.length ? '' : e.textContent]);"):
+        for e, testo in self._elementi_visibili():
             try:
                 ruolo, nome = e.aria_role, e.accessible_name
             except WebDriverException:
@@ -388,6 +388,18 @@ class _WebKit(_WebDriver):
                 ruolo, nome = "text", testo
             albero.append((ruolo, piega(nome), e))
         return albero
+
+    def _elementi_visibili(self):
+        # The page's mirror of the program may drop an element while the list is being handed
+        # over; such a list is stale as a whole, so it is asked for again.
+        for _ in range(5):
+            try:
+                return self.driver.execute_script(
+                    "return [...document.querySelectorAll('body *')].filter(e => e.checkVisibility())"
+                    ".map(e => [e, e.children.length ? '' : e.textContent]);")
+            except StaleElementReferenceException:
+                time.sleep(0.1)
+        raise RuntimeError("the page kept changing while its elements were read")
 
 
 class _Firefox:
