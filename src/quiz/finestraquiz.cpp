@@ -32,39 +32,37 @@ FinestraQuiz::FinestraQuiz(const Variante& variante, const platform::Clock& cloc
       terminaProgramma_(std::move(terminaProgramma)), annunci_(annunci) {}
 
 void FinestraQuiz::connectHandlers() {
-    for (const char* nome : variante_.pulsantiRisposta) {
-        const QString pulsante = QString::fromLatin1(nome);
-        onClick(pulsante, [this, pulsante] { Risposta_Click(pulsante); });
-    }
-    onChange(QStringLiteral("lblRisultato"), [this] { lblRisultato_Change(); });
-    onClick(QStringLiteral("CmdVerifica"), [this] { CmdVerifica_Click(); });
-    onClick(QStringLiteral("CmdOperazione"), [this] { CmdOperazione_Click(); });
-    onClick(QStringLiteral("CmdRicomincia"), [this] { CmdRicomincia_Click(); });
-    onClick(QStringLiteral("CmdFine"), [this] { CmdFine_Click(); });
-    onMenu(QStringLiteral("MnuEsci"), [this] { MnuEsci_Click(); });
+    for (platform::PushButton* pulsante : pulsantiRisposta)
+        onClick(*pulsante, [this, pulsante] { Risposta_Click(*pulsante); });
+    onChange(*lblRisultato, [this] { lblRisultato_Change(); });
+    onClick(*CmdVerifica, [this] { CmdVerifica_Click(); });
+    onClick(*CmdOperazione, [this] { CmdOperazione_Click(); });
+    onClick(*CmdRicomincia, [this] { CmdRicomincia_Click(); });
+    onClick(*CmdFine, [this] { CmdFine_Click(); });
+    onMenu(*MnuEsci, [this] { MnuEsci_Click(); });
 }
 
 void FinestraQuiz::Form_Load() {
     stato_.contaDomande = 1;
-    label(QStringLiteral("LblOperazione"))->setText(testoNumero(stato_.contaDomande));
-    button(QStringLiteral("CmdRicomincia"))->hide();
-    button(QStringLiteral("CmdFine"))->show();
-    button(QStringLiteral("CmdOperazione"))->hide();
-    button(QStringLiteral("CmdVerifica"))->hide();
-    frame(QStringLiteral("Frame2"))->setBackColor(QColor(225, 255, 225));
+    LblOperazione->setText(testoNumero(stato_.contaDomande));
+    CmdRicomincia->hide();
+    CmdFine->show();
+    CmdOperazione->hide();
+    CmdVerifica->hide();
+    Frame2->setBackColor(QColor(225, 255, 225));
     estraiDomanda();
 }
 
-void FinestraQuiz::Risposta_Click(const QString& pulsante) {
-    label(QStringLiteral("lblRisultato"))->setText(button(pulsante)->text());
-    annuncia(button(pulsante)->text());
+void FinestraQuiz::Risposta_Click(const platform::PushButton& pulsante) {
+    lblRisultato->setText(pulsante.text());
+    annuncia(pulsante.text());
 }
 
 void FinestraQuiz::lblRisultato_Change() {
-    button(QStringLiteral("CmdFine"))->hide();
-    if (label(QStringLiteral("lblRisultato"))->text() != QString()) {
-        button(QStringLiteral("CmdVerifica"))->show();
-        label(QStringLiteral("LblIstruzione"))->setText(istruzioneVerifica);
+    CmdFine->hide();
+    if (lblRisultato->text() != QString()) {
+        CmdVerifica->show();
+        LblIstruzione->setText(istruzioneVerifica);
     }
 }
 
@@ -79,7 +77,7 @@ void FinestraQuiz::CmdOperazione_Click() {
 
 void FinestraQuiz::CmdRicomincia_Click() {
     stato_.contaDomande = 0;
-    button(QStringLiteral("CmdRicomincia"))->hide();
+    CmdRicomincia->hide();
     nuovaDomanda();
 }
 
@@ -98,27 +96,27 @@ void FinestraQuiz::estraiDomanda() {
     stato_.numeroDomanda = std::min(std::floor(r * static_cast<float>(variante_.numeroMassimo)) + 1.0f,
                                     static_cast<float>(variante_.numeroMassimo));
     visualizza();
-    annuncia(label(QStringLiteral("LblNumero2"))->text());
+    annuncia(LblNumero2->text());
 }
 
 void FinestraQuiz::visualizza() {
-    catalogue::visualizza(variante_.catalogo, stato_, *label(QStringLiteral("LblNumero2")),
-                          *label(QStringLiteral("LblIstruzione")), clock_);
+    catalogue::visualizza(variante_.catalogo, stato_, *LblNumero2,
+                          *LblIstruzione, clock_);
 }
 
 void FinestraQuiz::verificaRisposta() {
-    const bool giusta = label(QStringLiteral("lblRisultato"))->text() == stato_.rispostaEsatta;
-    label(QStringLiteral("LblEsito"))->setText(giusta ? esatto : errato);
-    annuncia(label(QStringLiteral("LblEsito"))->text());
+    const bool giusta = lblRisultato->text() == stato_.rispostaEsatta;
+    LblEsito->setText(giusta ? esatto : errato);
+    annuncia(LblEsito->text());
 
     if (stato_.contaDomande == domandePerSerie) {
-        button(QStringLiteral("CmdFine"))->show();
-        button(QStringLiteral("CmdRicomincia"))->show();
+        CmdFine->show();
+        CmdRicomincia->show();
         annuncia(annuncioFineSerie);
     } else {
-        button(QStringLiteral("CmdOperazione"))->show();
-        button(QStringLiteral("CmdVerifica"))->hide();
-        label(QStringLiteral("LblIstruzione"))->setText(istruzioneNuovaDomanda);
+        CmdOperazione->show();
+        CmdVerifica->hide();
+        LblIstruzione->setText(istruzioneNuovaDomanda);
     }
 
     stato_.tempoRisposta = clock_.timer();
@@ -128,20 +126,20 @@ void FinestraQuiz::verificaRisposta() {
     if (trascorso < 0)
         trascorso += secondiInUnGiorno;
     stato_.tempoParziale = std::floor(trascorso);
-    label(QStringLiteral("LblTempoParziale"))->setText(testoNumero(stato_.tempoParziale));
+    LblTempoParziale->setText(testoNumero(stato_.tempoParziale));
     stato_.tempoTotale = stato_.tempoTotale + stato_.tempoParziale;
-    label(QStringLiteral("LblTempoTotale"))->setText(testoNumero(stato_.tempoTotale));
+    LblTempoTotale->setText(testoNumero(stato_.tempoTotale));
 }
 
 void FinestraQuiz::nuovaDomanda() {
     abilitaRisposte(true);
     stato_.contaDomande = static_cast<qint16>(stato_.contaDomande + 1);
-    label(QStringLiteral("LblOperazione"))->setText(testoNumero(stato_.contaDomande));
+    LblOperazione->setText(testoNumero(stato_.contaDomande));
     estraiDomanda();
-    button(QStringLiteral("CmdOperazione"))->hide();
-    button(QStringLiteral("CmdVerifica"))->hide();
-    label(QStringLiteral("lblRisultato"))->setText(QString());
-    label(QStringLiteral("LblEsito"))->setText(QString());
+    CmdOperazione->hide();
+    CmdVerifica->hide();
+    lblRisultato->setText(QString());
+    LblEsito->setText(QString());
 }
 
 // What a screen reader says is what is on screen, a caption of spaced letters as its word.
@@ -150,8 +148,8 @@ void FinestraQuiz::annuncia(const QString& testo) {
 }
 
 void FinestraQuiz::abilitaRisposte(bool abilitate) {
-    for (const char* nome : variante_.pulsantiRisposta)
-        button(QString::fromLatin1(nome))->setEnabled(abilitate);
+    for (platform::PushButton* pulsante : pulsantiRisposta)
+        pulsante->setEnabled(abilitate);
 }
 
 } // namespace quiz

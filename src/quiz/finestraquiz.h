@@ -4,10 +4,11 @@
 // it, times it, counts a series of 96 and restarts. Both quiz windows are this class.
 
 #include "platform/access/announce.h"
-#include "platform/forms/form.h"
+#include "platform/forms/named.h"
 #include "platform/system/clock.h"
 #include "quiz/layoutquiz.h"
 
+#include <QAction>
 #include <QtGlobal>
 
 #include <functional>
@@ -38,7 +39,7 @@ protected:
     void connectHandlers() override;
 
 private:
-    void Risposta_Click(const QString& pulsante);
+    void Risposta_Click(const platform::PushButton& pulsante);
     void lblRisultato_Change();
     void CmdVerifica_Click();
     void CmdOperazione_Click();
@@ -59,6 +60,21 @@ private:
     std::function<void()> terminaProgramma_;
     platform::Announcer& annunci_;
     StatoQuiz stato_;
+
+    platform::NamedList<platform::PushButton> pulsantiRisposta{*this, variante_.pulsantiRisposta};
+    platform::Named<platform::PushButton> CmdVerifica{*this, "CmdVerifica"};
+    platform::Named<platform::PushButton> CmdOperazione{*this, "CmdOperazione"};
+    platform::Named<platform::PushButton> CmdRicomincia{*this, "CmdRicomincia"};
+    platform::Named<platform::PushButton> CmdFine{*this, "CmdFine"};
+    platform::Named<platform::Frame> Frame2{*this, "Frame2"};
+    platform::Named<platform::Label> lblRisultato{*this, "lblRisultato"};
+    platform::Named<platform::Label> LblNumero2{*this, "LblNumero2"};
+    platform::Named<platform::Label> LblEsito{*this, "LblEsito"};
+    platform::Named<platform::Label> LblIstruzione{*this, "LblIstruzione"};
+    platform::Named<platform::Label> LblOperazione{*this, "LblOperazione"};
+    platform::Named<platform::Label> LblTempoParziale{*this, "LblTempoParziale"};
+    platform::Named<platform::Label> LblTempoTotale{*this, "LblTempoTotale"};
+    platform::Named<QAction> MnuEsci{*this, "MnuEsci"};
 };
 
 class FrmMultipliCapacità : public FinestraQuiz {

@@ -51,12 +51,12 @@ constexpr WindowLayout layoutInizio{"FrmInizioCapacità", "Gli obiettivi dell'ad
 FrmInizioCapacità::FrmInizioCapacità(Programma& programma) : Form(layoutInizio), programma_(programma) {}
 
 void FrmInizioCapacità::connectHandlers() {
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
-    onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
-    onMouseDown(QStringLiteral("Command7"), [this] { Command7_MouseDown(); });
-    onMouseUp(QStringLiteral("Command7"), [this] { Command7_MouseUp(); });
-    onClick(QStringLiteral("Command9"), [this] { Command9_Click(); });
-    onMenu(QStringLiteral("mnuFine"), [this] { mnuFine_Click(); });
+    onClick(*Command1, [this] { Command1_Click(); });
+    onClick(*Command2, [this] { Command2_Click(); });
+    onMouseDown(*Command7, [this] { Command7_MouseDown(); });
+    onMouseUp(*Command7, [this] { Command7_MouseUp(); });
+    onClick(*Command9, [this] { Command9_Click(); });
+    onMenu(*mnuFine, [this] { mnuFine_Click(); });
 }
 
 void FrmInizioCapacità::Command1_Click() {

@@ -3,7 +3,9 @@
 // The main menu: opens the two quiz windows, shows the information window while "Info" is held
 // down, and ends the program. It has no load handler and no state.
 
-#include "platform/forms/form.h"
+#include "platform/forms/named.h"
+
+#include <QAction>
 
 namespace shell {
 
@@ -25,6 +27,12 @@ private:
     void mnuFine_Click();
 
     Programma& programma_;
+
+    platform::Named<platform::PushButton> Command1{*this, "Command1"};
+    platform::Named<platform::PushButton> Command2{*this, "Command2"};
+    platform::Named<platform::PushButton> Command7{*this, "Command7"};
+    platform::Named<platform::PushButton> Command9{*this, "Command9"};
+    platform::Named<QAction> mnuFine{*this, "mnuFine"};
 };
 
 } // namespace shell

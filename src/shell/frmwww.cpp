@@ -45,16 +45,16 @@ void FrmWWW::Form_Load() {
     const auto larghezzaFinestra = [this] { return inTwips(window()->frameGeometry().width()); };
     const float sinistra = (larghezzaSchermo - larghezzaFinestra()) / 2;
     window()->move(twipsRect(sinistra, alto, 0, 0).topLeft());
-    centraLabel(QStringLiteral("Label1"), larghezzaFinestra());
-    centraLabel(QStringLiteral("Label2"), larghezzaFinestra());
-    annunci_.announce(window(), label(QStringLiteral("Label1"))->text());
-    annunci_.announce(window(), label(QStringLiteral("Label2"))->text());
+    centraLabel(*Label1, larghezzaFinestra());
+    centraLabel(*Label2, larghezzaFinestra());
+    annunci_.announce(window(), Label1->text());
+    annunci_.announce(window(), Label2->text());
 }
 
-void FrmWWW::centraLabel(const QString& nome, float larghezzaFinestra) {
-    const Control* riga = design(nome);
-    const float sinistra = (larghezzaFinestra - static_cast<float>(riga->width)) / 2;
-    label(nome)->setGeometry(twipsRect(sinistra, riga->top, riga->width, riga->height));
+void FrmWWW::centraLabel(platform::Label& etichetta, float larghezzaFinestra) {
+    const Control& riga = design(etichetta);
+    const float sinistra = (larghezzaFinestra - static_cast<float>(riga.width)) / 2;
+    etichetta.setGeometry(twipsRect(sinistra, riga.top, riga.width, riga.height));
 }
 
 void FrmWWW::Form_Click() {

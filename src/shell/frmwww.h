@@ -3,7 +3,7 @@
 // The information window: the author's web and e-mail addresses, at the top centre of the screen.
 
 #include "platform/access/announce.h"
-#include "platform/forms/form.h"
+#include "platform/forms/named.h"
 
 namespace shell {
 
@@ -18,9 +18,12 @@ protected:
 
 private:
     void Form_Click();
-    void centraLabel(const QString& nome, float larghezzaFinestra);
+    void centraLabel(platform::Label& etichetta, float larghezzaFinestra);
 
     platform::Announcer& annunci_;
+
+    platform::Named<platform::Label> Label1{*this, "Label1"};
+    platform::Named<platform::Label> Label2{*this, "Label2"};
 };
 
 } // namespace shell

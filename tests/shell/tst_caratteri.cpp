@@ -137,7 +137,7 @@ private slots:
     void testiSuUnaRiga() {
         for (platform::Form* f : programma->finestre()) {
             for (QPushButton* b : f->window()->findChildren<QPushButton*>()) {
-                if (f->design(b->objectName())->flags & platform::Hidden)
+                if (f->design(*b).flags & platform::Hidden)
                     continue;
                 const int bordo = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
                 entra(b->objectName(), b->text(), b->font(), b->width() - 2 * bordo);

@@ -64,20 +64,36 @@ Form::~Form() {
     delete window_;
 }
 
-const Control* Form::design(const QString& name) const {
+const Control& Form::design(const QWidget& control) const {
+    const QString name = control.objectName();
     for (const ControlGroup& group : layout_.groups) {
         for (const Control& c : group.controls) {
             if (name == QString::fromUtf8(c.name))
-                return &c;
+                return c;
         }
     }
-    return nullptr;
+    qFatal("%s has no row in the layout of %s", qPrintable(name), layout_.name);
+}
+
+void Form::bind(const char* name, const QMetaObject& kind, std::function<void(QObject*)> set) {
+    bindings_.push_back({name, &kind, std::move(set)});
+}
+
+void Form::fillBindings() {
+    for (const Binding& b : bindings_) {
+        const QString name = QString::fromUtf8(b.name);
+        QObject* object = controls_.contains(name) ? static_cast<QObject*>(controls_.value(name)) : menuItems_.value(name);
+        if (!b.kind->cast(object))
+            qFatal("the layout of %s has no %s named %s", layout_.name, b.kind->className(), b.name);
+        b.set(object);
+    }
 }
 
 void Form::load() {
     if (window_)
         return;
     build();
+    fillBindings();
     shownSinceLoad_ = false;
     connectHandlers();
     Form_Load();
@@ -115,6 +131,8 @@ void Form::unload() {
     controls_.clear();
     menuItems_.clear();
     tabOrder_.clear();
+    for (const Binding& b : bindings_)
+        b.set(nullptr);
     dying->onClose = nullptr;
     dying->hide();
     FormWindow::activateLatest();
@@ -255,24 +273,24 @@ void Form::chainTabOrder() {
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
 
-void Form::onClick(const QString& control, std::function<void()> handler) {
-    QObject::connect(button(control), &QPushButton::clicked, window_, [h = std::move(handler)] { h(); });
+void Form::onClick(PushButton& control, std::function<void()> handler) {
+    QObject::connect(&control, &QPushButton::clicked, window_, [h = std::move(handler)] { h(); });
 }
 
-void Form::onMouseDown(const QString& control, std::function<void()> handler) {
-    QObject::connect(button(control), &PushButton::mouseDown, window_, [h = std::move(handler)] { h(); });
+void Form::onMouseDown(PushButton& control, std::function<void()> handler) {
+    QObject::connect(&control, &PushButton::mouseDown, window_, [h = std::move(handler)] { h(); });
 }
 
-void Form::onMouseUp(const QString& control, std::function<void()> handler) {
-    QObject::connect(button(control), &PushButton::mouseUp, window_, [h = std::move(handler)] { h(); });
+void Form::onMouseUp(PushButton& control, std::function<void()> handler) {
+    QObject::connect(&control, &PushButton::mouseUp, window_, [h = std::move(handler)] { h(); });
 }
 
-void Form::onChange(const QString& label, std::function<void()> handler) {
-    QObject::connect(this->label(label), &Label::changed, window_, std::move(handler));
+void Form::onChange(Label& label, std::function<void()> handler) {
+    QObject::connect(&label, &Label::changed, window_, std::move(handler));
 }
 
-void Form::onMenu(const QString& item, std::function<void()> handler) {
-    QObject::connect(menuItem(item), &QAction::triggered, window_, [h = std::move(handler)] { h(); });
+void Form::onMenu(QAction& item, std::function<void()> handler) {
+    QObject::connect(&item, &QAction::triggered, window_, [h = std::move(handler)] { h(); });
 }
 
 void Form::onFormClick(std::function<void()> handler) {

@@ -48,8 +48,12 @@ public:
     Label* label(const QString& name) const { return qobject_cast<Label*>(control(name)); }
     Frame* frame(const QString& name) const { return qobject_cast<Frame*>(control(name)); }
     QAction* menuItem(const QString& name) const { return menuItems_.value(name); }
-    // The layout row of the named control.
-    const Control* design(const QString& name) const;
+    // The layout row that a control of this window was built from.
+    const Control& design(const QWidget& control) const;
+
+    // Ties a member of the window's code to the control or menu item of that name and kind:
+    // set(the object) at every load, set(nullptr) at unload (see Named).
+    void bind(const char* name, const QMetaObject& kind, std::function<void(QObject*)> set);
 
     // Told after every unload, so that the owner of the windows can tell when none is open.
     std::function<void()> unloaded;
@@ -59,15 +63,22 @@ protected:
     // Connects the handlers to the controls of a freshly built window, before Form_Load runs.
     virtual void connectHandlers() {}
 
-    void onClick(const QString& control, std::function<void()> handler);
-    void onMouseDown(const QString& control, std::function<void()> handler);
-    void onMouseUp(const QString& control, std::function<void()> handler);
-    void onChange(const QString& label, std::function<void()> handler);
-    void onMenu(const QString& item, std::function<void()> handler);
+    void onClick(PushButton& control, std::function<void()> handler);
+    void onMouseDown(PushButton& control, std::function<void()> handler);
+    void onMouseUp(PushButton& control, std::function<void()> handler);
+    void onChange(Label& label, std::function<void()> handler);
+    void onMenu(QAction& item, std::function<void()> handler);
     void onFormClick(std::function<void()> handler);
 
 private:
+    struct Binding {
+        const char* name;
+        const QMetaObject* kind;
+        std::function<void(QObject*)> set;
+    };
+
     void build();
+    void fillBindings();
     void buildGroup(const ControlGroup& group);
     QWidget* create(const Control& control, QWidget* parent);
     void buildMenu();
@@ -79,6 +90,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QAction*> menuItems_;
     std::vector<PushButton*> tabOrder_;
+    std::vector<Binding> bindings_;
     bool shownSinceLoad_ = false;
 };
 

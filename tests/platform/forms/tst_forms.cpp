@@ -1,9 +1,10 @@
 // The forms layer: window lifecycle, the builder from layout tables in twips, the control kinds.
 
-#include "platform/forms/form.h"
+#include "platform/forms/named.h"
 #include "support/support.h"
 
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,12 +36,23 @@ public:
     int loads = 0;
     int windowClicks = 0;
     int field = 0; // a field that must survive an unload
+    Named<PushButton> Button{*this, "Button"};
+    Named<Label> Inner{*this, "Inner"};
+    Named<QAction> Item{*this, "Item"};
 
 protected:
     void Form_Load() override { ++loads; }
     void connectHandlers() override {
         onFormClick([this] { ++windowClicks; });
     }
+};
+
+// A window whose code names one control more, of the kind W.
+template <class W>
+class MisnamedForm : public TestForm {
+public:
+    explicit MisnamedForm(const char* name) : wrong(*this, name) {}
+    Named<W> wrong;
 };
 
 } // namespace
@@ -83,9 +95,14 @@ private slots:
         form.unload();
         QCOMPARE(unloads, 0);
 
+        QCOMPARE(form.Button.get(), nullptr);
         form.load();
         form.load();
         QCOMPARE(form.loads, 1);
+        // The members named as controls reach them, whatever their container.
+        QCOMPARE(form.Button.get(), form.button("Button"));
+        QCOMPARE(form.Inner.get(), form.label("Inner"));
+        QCOMPARE(form.Item.get(), form.menuItem("Item"));
         form.show();
         QCOMPARE(form.loads, 1);
         QVERIFY(form.window()->isVisible());
@@ -96,6 +113,8 @@ private slots:
         form.unload();
         QVERIFY(!form.isLoaded());
         QCOMPARE(form.control("Button"), nullptr);
+        QCOMPARE(form.Button.get(), nullptr);
+        QCOMPARE(form.Item.get(), nullptr);
         QCOMPARE(unloads, 1);
         flushDeletes();
         QVERIFY(old.isNull());
@@ -110,6 +129,43 @@ private slots:
         QVERIFY(form.window()->close());
         QVERIFY(!form.isLoaded());
         QCOMPARE(unloads, 2);
+    }
+
+    // A control that the code names and the layout lacks, or has of another kind, stops the first
+    // load, naming it. That load runs in a second run of this test, which it ends.
+    void misnamed_data() {
+        QTest::addColumn<bool>("asLabel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("misspelt") << false << "Buton" << "the layout of Test has no platform::PushButton named Buton";
+        QTest::newRow("a button as a label") << true << "Button" << "the layout of Test has no platform::Label named Button";
+        QTest::newRow("a menu item as a label") << true << "Item" << "the layout of Test has no platform::Label named Item";
+    }
+    void misnamed() {
+        QFETCH(bool, asLabel);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QByteArray latin = name.toLatin1();
+        if (qEnvironmentVariableIsSet("TST_FORMS_SECOND_RUN")) {
+            asLabel ? MisnamedForm<Label>(latin.constData()).load() : MisnamedForm<PushButton>(latin.constData()).load();
+            QFAIL("the load went on");
+        }
+#ifdef Q_OS_WASM
+        QSKIP("the page runs no second program");
+#endif
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TST_FORMS_SECOND_RUN"), QStringLiteral("1"));
+        // The stop is expected: no debugger's trace of it, no core file.
+        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("misnamed:") + QTest::currentDataTag()});
+        QVERIFY(run.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError() + run.readAllStandardOutput());
+        QVERIFY2(run.exitStatus() == QProcess::CrashExit || run.exitCode() != 0, qPrintable(err));
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("the load went on")), qPrintable(err));
     }
 
     void building() {
