@@ -572,7 +572,7 @@ def con_la_voce(p):
     try:
         for argomenti, indirizzo, perché in (([], italiano.indirizzo, None),
                                              (["--voce"], "unix_socket:" + os.path.join(casa, "nessuno"), "no speech server"),
-                                             (["--voce"], inglese.indirizzo, "no Italian voice")):
+                                             (["--voce"], inglese.indirizzo, "the speech server has no Italian voice")):
             muto = Programma(p.percorso, argomenti, errori, SPEECHD_ADDRESS=indirizzo)
             try:
                 f = apri_multipli(muto, muto.finestra(TITOLO_MENU))
@@ -586,7 +586,7 @@ def con_la_voce(p):
                 muto.termina()
             with open(errori) as f:
                 detti = [r for r in f if "read-aloud stays silent" in r]
-            verifica(len(detti) == (1 if perché else 0) and (not perché or perché in detti[0]),
+            verifica(len(detti) == (1 if perché else 0) and (not perché or detti[0].startswith("capacita: " + perché)),
                      "with %s the program said %r on its standard error" % (perché or "no --voce", detti))
         for server in (italiano, inglese):
             verifica(not server.detti(), "the program said %r" % server.detti())

@@ -336,7 +336,7 @@ def ingrandita(p, cartella):
         """The rectangle of the front window's control of that role and name in the browser's
         window, and that window's width and height."""
         r = d.esegui(
-            "const f = document.querySelector('#capacita-mirror > section');"
+            "const f = document.querySelector('#page-mirror > section');"
             "const e = f && [...f.querySelectorAll('[data-role=%s]')].find("
             "  e => (e.getAttribute('aria-label') ?? e.textContent) === %s);"
             "if (!e) return null; const r = e.getBoundingClientRect();"
@@ -396,7 +396,7 @@ def ingrandita(p, cartella):
         verifica(in_vista("button", nome), "%r focused with Tab but out of sight" % nome)
 
     def davanti():
-        return d.esegui("const f = document.querySelector('#capacita-mirror > section'); return f && f.getAttribute('aria-label');")
+        return d.esegui("const f = document.querySelector('#page-mirror > section'); return f && f.getAttribute('aria-label');")
 
     for fattore in (2, 4):
         zoom = d.ingrandisci(fattore, 1280, 800)
@@ -433,7 +433,7 @@ def ingrandita(p, cartella):
             d.puntatore(*con_la_rotella("button", "Fine"), "click")
             p.attendi(lambda: "I MULTIPLI" not in (davanti() or ""), "the multiples window gone")
     d.puntatore(*con_la_rotella("button", "dal"), "click")
-    p.attendi(lambda: d.esegui("return [...document.querySelectorAll('#capacita-mirror > section [data-role=text]')]"
+    p.attendi(lambda: d.esegui("return [...document.querySelectorAll('#page-mirror > section [data-role=text]')]"
                                ".some(e => e.textContent === 'decalitro');"), "the answer dal on screen")
     d.ingrandisci(1, 1280, 800)
     p.attendi(lambda: d.esegui(senza_barre), "no scroll bar back at 100 %")
@@ -484,7 +484,7 @@ def con_la_voce(p, cartella):
 # Waits in the page for the scan to come to the control named ARG (the program's focus follows it),
 # away from it first: "qui" as soon as it is there, which a poll from outside would give late, or
 # "fermo" if the scan rests.
-ARRIVA = """const nome = ARG, m = () => window.capacita.capacitaMirror;
+ARRIVA = """const nome = ARG, m = () => window.capacita.pageMirror;
 const qui = () => { const e = m().focus && m().elements.get(m().focus); return e && e.getAttribute('aria-label'); };
 return new Promise((fatto, errore) => {
   let via = qui() !== nome, ultimo = qui(), mosso = performance.now();
@@ -589,7 +589,7 @@ SCENARI = {
 
 
 # The text the page last put in its live region, if it is new since last asked.
-REGIONE_NUOVA = """const riga = document.querySelector('#capacita-announcements > :last-child');
+REGIONE_NUOVA = """const riga = document.querySelector('#page-announcements > :last-child');
 if (!riga || riga.dataset.letta) return null;
 riga.dataset.letta = 'sì';
 return riga.textContent;"""
@@ -634,7 +634,7 @@ def in_una_cornice(p, cartella):
     d.esegui("document.getElementById('prima').focus();")
     d.cornice(True)
     con_tab(d, "IL LITRO E I SUOI MULTIPLI")
-    pulsanti = d.esegui("return [...document.querySelectorAll('#capacita-mirror button')].map(b => b.getAttribute('aria-label'));")
+    pulsanti = d.esegui("return [...document.querySelectorAll('#page-mirror button')].map(b => b.getAttribute('aria-label'));")
     verifica("Info" in pulsanti and "Esci" in pulsanti, "the frame's page mirror holds %r" % pulsanti)
     try:
         x, y = p.punto(p.menu, COMMAND2)

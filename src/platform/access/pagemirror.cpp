@@ -24,15 +24,15 @@
 
 // The page's side, in pagemirror.js: takes a snapshot of what is on screen, as JSON, and changes
 // the page's elements to match it; takes every element away.
-extern "C" void capacita_mirror_apply(const char* snapshot);
-extern "C" void capacita_mirror_remove();
-extern "C" void capacita_mirror_announce(const char* text);
+extern "C" void page_mirror_apply(const char* snapshot);
+extern "C" void page_mirror_remove();
+extern "C" void page_mirror_announce(const char* text);
 
 namespace platform {
 
 namespace {
 
-// The keys the page hands on, by the names the page's side uses too (Module.CapacitaMirrorKey).
+// The keys the page hands on, by the names the page's side uses too (Module.PageMirrorKey).
 enum class Key { Space, Tab, Backtab, Enter };
 
 class PageMirror : public QObject {
@@ -125,7 +125,7 @@ void PageMirror::update() {
     }
     for (auto it = objects_.begin(); it != objects_.end();)
         it = it->isNull() ? objects_.erase(it) : std::next(it);
-    capacita_mirror_apply(QJsonDocument(snapshot).toJson(QJsonDocument::Compact).constData());
+    page_mirror_apply(QJsonDocument(snapshot).toJson(QJsonDocument::Compact).constData());
 }
 
 QJsonObject PageMirror::region(QWidget* window, bool front) {
@@ -308,24 +308,24 @@ void stopPageMirror() {
         return;
     // Ending may come from one of the mirror's own calls: it goes once that call has returned.
     std::exchange(mirror, nullptr)->deleteLater();
-    capacita_mirror_remove();
+    page_mirror_remove();
 }
 
 void announceInPage(const QString& text) {
     if (mirror)
-        capacita_mirror_announce(text.toUtf8().constData());
+        page_mirror_announce(text.toUtf8().constData());
 }
 
 } // namespace platform
 
-EMSCRIPTEN_BINDINGS(capacita_mirror) {
-    emscripten::function("capacitaMirrorActivate", &platform::activateFromPage);
-    emscripten::function("capacitaMirrorFocus", &platform::focusFromPage);
-    emscripten::function("capacitaMirrorKey", &platform::keyFromPage);
-    emscripten::enum_<platform::Key>("CapacitaMirrorKey")
+EMSCRIPTEN_BINDINGS(page_mirror) {
+    emscripten::function("pageMirrorActivate", &platform::activateFromPage);
+    emscripten::function("pageMirrorFocus", &platform::focusFromPage);
+    emscripten::function("pageMirrorKey", &platform::keyFromPage);
+    emscripten::enum_<platform::Key>("PageMirrorKey")
         .value("Space", platform::Key::Space)
         .value("Tab", platform::Key::Tab)
         .value("Backtab", platform::Key::Backtab)
         .value("Enter", platform::Key::Enter);
-    emscripten::function("capacitaMirrorTouch", &platform::touchIsForProgram);
+    emscripten::function("pageMirrorTouch", &platform::touchIsForProgram);
 }

@@ -3,8 +3,8 @@
 // place, so that the focus, and what a screen reader has already said, survive the change. The
 // elements draw nothing and let the pointer through to the canvas.
 //
-// The functions below are the library's own; the program calls the three capacita_mirror_* ones.
-// All of them share one state, Module.capacitaMirror: the canvas, the layer, the live region, the
+// The functions below are the library's own; the program calls the three page_mirror_* ones.
+// All of them share one state, Module.pageMirror: the canvas, the layer, the live region, the
 // element of each control by its number, whether the keyboard works in the layer, and the number
 // of the control the program has focused.
 
@@ -17,18 +17,18 @@ function mirrorBuild() {
   canvas.setAttribute("aria-hidden", "true");
   canvas.setAttribute("tabindex", "-1");
   mirror.layer = document.createElement("div");
-  mirror.layer.id = "capacita-mirror";
+  mirror.layer.id = "page-mirror";
   mirror.layer.style.cssText = "position:absolute;margin:0;padding:0;pointer-events:none;z-index:1;overflow:hidden";
   canvas.parentNode.insertBefore(mirror.layer, canvas.nextSibling);
   // What the program says (see announce.h): one polite live region from the start, out of sight,
   // each text a new line of it.
   mirror.announcements = document.createElement("div");
-  mirror.announcements.id = "capacita-announcements";
+  mirror.announcements.id = "page-announcements";
   mirror.announcements.setAttribute("aria-live", "polite");
   mirror.announcements.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;" +
     "clip-path:inset(50%);white-space:nowrap;pointer-events:none";
   mirror.layer.parentNode.insertBefore(mirror.announcements, mirror.layer.nextSibling);
-  Module.capacitaMirror = mirror;
+  Module.pageMirror = mirror;
   mirrorListenToPointer(mirror);
   mirrorListenToKeys(mirror);
   mirrorPan(mirror);
@@ -96,7 +96,7 @@ function mirrorListenToPointer(mirror) {
       return;
     if (t.role !== "menu") {
       mirrorCloseMenus(mirror);
-      Module.capacitaMirrorActivate(t.id);
+      Module.pageMirrorActivate(t.id);
     } else if (t.el.getAttribute("aria-expanded") === "true") {
       mirrorCloseMenus(mirror);
       mirrorFocus(t.el);
@@ -108,7 +108,7 @@ function mirrorListenToPointer(mirror) {
     mirror.keyboard = true;
     var t = mirrorTarget(e);
     if (t && t.role === "button")
-      Module.capacitaMirrorFocus(t.id);
+      Module.pageMirrorFocus(t.id);
   });
   // A menu left by the pointer or the focus closes.
   mirror.layer.addEventListener("focusout", function (e) {
@@ -129,7 +129,7 @@ function mirrorButtonKey(mirror, e, down) {
   if (e.key === " " || e.key === "Spacebar" || e.key === "Enter") {
     e.preventDefault();
     if (!e.repeat)
-      Module.capacitaMirrorKey(t.id, Module.CapacitaMirrorKey[e.key === "Enter" ? "Enter" : "Space"], down);
+      Module.pageMirrorKey(t.id, Module.PageMirrorKey[e.key === "Enter" ? "Enter" : "Space"], down);
   } else if (e.key === "Tab" && down) {
     e.preventDefault();
     var chain = mirrorChain(mirror), menu = mirror.layer.querySelector("[data-role=menu][tabindex='0']");
@@ -140,7 +140,7 @@ function mirrorButtonKey(mirror, e, down) {
     else if (menu && chain.length && t.el === chain[e.shiftKey ? 0 : chain.length - 1])
       mirrorFocusButton(mirror, menu);
     else
-      Module.capacitaMirrorKey(t.id, Module.CapacitaMirrorKey[e.shiftKey ? "Backtab" : "Tab"], true);
+      Module.pageMirrorKey(t.id, Module.PageMirrorKey[e.shiftKey ? "Backtab" : "Tab"], true);
   }
 }
 
@@ -201,11 +201,11 @@ function mirrorPan(mirror) {
   }, { capture: true, passive: true });
   var gesture = null;
   var touch = function (e) {
-    if (Module.capacitaMirror !== mirror)
+    if (Module.pageMirror !== mirror)
       return;
     if (e.type === "touchstart" && e.touches.length === e.changedTouches.length) {
       var t = e.changedTouches[0], r = canvas.getBoundingClientRect();
-      gesture = e.target === canvas && !Module.capacitaMirrorTouch(Math.floor(t.clientX - r.left),
+      gesture = e.target === canvas && !Module.pageMirrorTouch(Math.floor(t.clientX - r.left),
                                                                    Math.floor(t.clientY - r.top))
         ? "page" : "program";
     }
@@ -392,13 +392,13 @@ mergeInto(LibraryManager.library, {
   $mirrorUpdate: mirrorUpdate,
   $mirrorUpdate__deps: ["$mirrorPlace", "$mirrorFocus"],
 
-  capacita_mirror_apply__deps: ["$mirrorBuild", "$mirrorUpdate"],
-  capacita_mirror_apply: function (json) {
-    mirrorUpdate(Module.capacitaMirror || mirrorBuild(), JSON.parse(UTF8ToString(json)));
+  page_mirror_apply__deps: ["$mirrorBuild", "$mirrorUpdate"],
+  page_mirror_apply: function (json) {
+    mirrorUpdate(Module.pageMirror || mirrorBuild(), JSON.parse(UTF8ToString(json)));
   },
 
-  capacita_mirror_announce: function (text) {
-    var mirror = Module.capacitaMirror;
+  page_mirror_announce: function (text) {
+    var mirror = Module.pageMirror;
     if (!mirror)
       return;
     var line = document.createElement("div");
@@ -406,12 +406,12 @@ mergeInto(LibraryManager.library, {
     mirror.announcements.replaceChildren(line);
   },
 
-  capacita_mirror_remove: function () {
-    var mirror = Module.capacitaMirror;
+  page_mirror_remove: function () {
+    var mirror = Module.pageMirror;
     if (mirror) {
       mirror.layer.remove();
       mirror.announcements.remove();
-      delete Module.capacitaMirror;
+      delete Module.pageMirror;
     }
   },
 });

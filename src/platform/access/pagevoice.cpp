@@ -2,7 +2,7 @@
 
 #include "platform/access/voice.h"
 
-extern "C" void capacita_voice_say(const char* text);
+extern "C" void page_voice_say(const char* text);
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace {
 
 class PageVoice final : public Voice {
 public:
-    void say(const QString& text) override { capacita_voice_say(text.toUtf8().constData()); }
+    void say(const QString& text) override { page_voice_say(text.toUtf8().constData()); }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The page's side of read-aloud (see voice.h): the browser's speechSynthesis in an Italian voice
 // of the system. Browsers list their voices late (Chromium and Firefox after "voiceschanged"), so
 // the first text may wait for them; where no Italian voice comes, nothing is said and the console
-// says why, once. Its state is Module.capacitaVoice: the voice, the text waiting for it, whether
+// says why, once. Its state is Module.pageVoice: the voice, the text waiting for it, whether
 // the console was told.
 
 // The first Italian voice the browser offers, or null.
@@ -30,7 +30,7 @@ function voiceSpeak(state) {
 
 function voiceSilent(state, why) {
   if (!state.told)
-    console.warn("capacita: " + why + ": read-aloud stays silent");
+    console.warn(why + ": read-aloud stays silent");
   state.told = true;
   state.waiting = null;
 }
@@ -63,9 +63,9 @@ mergeInto(LibraryManager.library, {
   $voiceStart: voiceStart,
   $voiceStart__deps: ["$voiceItalian", "$voiceSpeak", "$voiceSilent"],
 
-  capacita_voice_say__deps: ["$voiceStart", "$voiceSpeak"],
-  capacita_voice_say: function (text) {
-    var state = Module.capacitaVoice || (Module.capacitaVoice = voiceStart());
+  page_voice_say__deps: ["$voiceStart", "$voiceSpeak"],
+  page_voice_say: function (text) {
+    var state = Module.pageVoice || (Module.pageVoice = voiceStart());
     if (state.told && !state.voice)
       return;
     state.waiting = UTF8ToString(text);

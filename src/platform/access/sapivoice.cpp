@@ -7,7 +7,6 @@
 
 #include <sapi.h>
 
-#include <cstdio>
 
 namespace platform {
 
@@ -25,12 +24,12 @@ public:
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         ISpObjectToken* token = italianVoice();
         if (!token) {
-            std::fputs("capacita: Windows has no Italian voice: read-aloud stays silent\n", stderr);
+            reportSilence("Windows has no Italian voice");
             return;
         }
         if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
                                     reinterpret_cast<void**>(&voice_)))) {
-            std::fputs("capacita: Windows' speech engine does not start: read-aloud stays silent\n", stderr);
+            reportSilence("Windows' speech engine does not start");
             token->Release();
             return;
         }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 
 namespace platform {
 
@@ -49,11 +48,8 @@ private:
         const QList<QLocale> locales = engine_->availableLocales();
         const auto it = std::find_if(locales.begin(), locales.end(), italian);
         if (it == locales.end()) {
-            std::fputs(
-                locales.isEmpty()
-                    ? "capacita: no speech server with a voice answers (speech-dispatcher): read-aloud stays silent\n"
-                    : "capacita: the speech server has no Italian voice: read-aloud stays silent\n",
-                stderr);
+            reportSilence(locales.isEmpty() ? "no speech server with a voice answers (speech-dispatcher)"
+                                            : "the speech server has no Italian voice");
             return;
         }
         // The state may read as an error right after the locale is set, although speaking works:

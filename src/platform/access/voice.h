@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
+#include <cstdio>
 #include <memory>
 
 namespace platform {
@@ -21,5 +23,10 @@ public:
 // console), but never speaks Italian in another language's voice. Made only when read-aloud is
 // turned on: until then no engine exists and no speech service is started.
 std::unique_ptr<Voice> systemVoice();
+
+// Tells on the standard error, under the name the program gave itself, why it stays silent.
+inline void reportSilence(const char* why) {
+    std::fprintf(stderr, "%s: %s: read-aloud stays silent\n", qPrintable(QCoreApplication::applicationName()), why);
+}
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // The forms layer: window lifecycle, the builder from layout tables in twips, the control kinds.
 
 #include "platform/forms/named.h"
-#include "support/support.h"
+#include "support/forms.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -61,7 +61,7 @@ class TestForms : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { support::setUpApplication(); }
+    void initTestCase() { support::setUpQuietApplication(); }
     void cleanup() { flushDeletes(); }
 
     void twips_data() {

@@ -45,7 +45,7 @@ int number(QObject* control) {
 
 val element(int id) {
     return val::global("document")
-        .call<val>("querySelector", "#capacita-mirror [data-id=\"" + std::to_string(id) + "\"]");
+        .call<val>("querySelector", "#page-mirror [data-id=\"" + std::to_string(id) + "\"]");
 }
 
 QString elementText(const val& el, const char* property) {
@@ -114,7 +114,7 @@ class TestPageMirror : public QObject {
     void fingerOnFront(platform::Form& form) {
         val document = val::global("document");
         val probe = document.call<val>("createElement", std::string("style"));
-        probe.set("textContent", std::string("#capacita-mirror * { pointer-events: auto !important; }"));
+        probe.set("textContent", std::string("#page-mirror * { pointer-events: auto !important; }"));
         document["head"].call<void>("appendChild", probe);
         for (QWidget* c : form.window()->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(form.window()) || platform::isInert(c) ||
@@ -147,7 +147,7 @@ class TestPageMirror : public QObject {
 
     QString announced() {
         follow();
-        return elementText(val::global("document").call<val>("getElementById", std::string("capacita-announcements")),
+        return elementText(val::global("document").call<val>("getElementById", std::string("page-announcements")),
                            "textContent");
     }
 
@@ -182,12 +182,12 @@ private slots:
         compare(multipli);
         // The front window's region comes first.
         const val regions =
-            val::global("document").call<val>("querySelectorAll", std::string("#capacita-mirror > section"));
+            val::global("document").call<val>("querySelectorAll", std::string("#page-mirror > section"));
         QCOMPARE(regions[0]["dataset"]["id"].as<std::string>(), std::to_string(number(multipli.window())));
 
         const int verifica = number(multipli.button(QStringLiteral("CmdVerifica")));
         // Hidden, "Verifica" cannot be activated by its number.
-        val::module_property("capacitaMirrorActivate")(verifica);
+        val::module_property("pageMirrorActivate")(verifica);
         QVERIFY(!multipli.button(QStringLiteral("CmdVerifica"))->isVisible());
         QCOMPARE(announced(), platform::spokenText(text(multipli, QStringLiteral("LblNumero2"))));
         // Only the front window's menu bar is in the Tab order.
@@ -211,8 +211,8 @@ private slots:
         follow();
         QVERIFY(element(verifica).isNull());
         flushDeletes();
-        val::module_property("capacitaMirrorActivate")(fine);
-        val::module_property("capacitaMirrorKey")(fine, val::module_property("CapacitaMirrorKey")["Space"], true);
+        val::module_property("pageMirrorActivate")(fine);
+        val::module_property("pageMirrorKey")(fine, val::module_property("PageMirrorKey")["Space"], true);
         QVERIFY(!multipli.isLoaded());
     }
 
@@ -237,11 +237,11 @@ private slots:
 
     void end() {
         platform::stopPageMirror();
-        QVERIFY(val::global("document").call<val>("getElementById", std::string("capacita-mirror")).isNull());
+        QVERIFY(val::global("document").call<val>("getElementById", std::string("page-mirror")).isNull());
         programma.reset();
         flushDeletes();
     }
 };
 
 QTEST_MAIN(TestPageMirror)
-#include "tst_pagemirror.moc"
+#include "tst_specchio.moc"
