@@ -31,7 +31,7 @@ echo "Start-up on Xvfb, median of $runs runs each, interleaved, after a warm-up 
 echo
 echo "| what | program | floor | ratio | target |"
 echo "|---|---|---|---|---|"
-awk -v p="$pm" -v f="$fm" 'BEGIN { printf "| start to main menu mapped | %.1f ms | %.1f ms | %.2f | ≤ 1.25 |\n", p, f, p / f }'
+awk -v p="$pm" -v f="$fm" 'BEGIN { printf "| start to main menu mapped | %.1f ms | %.1f ms | %.2f | ≤ 1.10 |\n", p, f, p / f }'
 awk -v p="$pk" -v f="$fk" 'BEGIN { printf "| peak resident memory | %.1f MiB | %.1f MiB | %.2f | ≤ 1.15 |\n", p / 1024, f / 1024, p / f }'
 /usr/bin/python3 "$here/voce.py" "$program" "$runs"
 echo

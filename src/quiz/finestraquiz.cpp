@@ -49,7 +49,7 @@ void FinestraQuiz::Form_Load() {
     CmdFine->show();
     CmdOperazione->hide();
     CmdVerifica->hide();
-    Frame2->setBackColor(QColor(225, 255, 225));
+    Frame2->setBackColour(QColor(225, 255, 225));
     estraiDomanda();
 }
 

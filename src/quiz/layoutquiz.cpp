@@ -12,8 +12,8 @@ using namespace platform;
 using enum Kind;
 using enum Align;
 
-constexpr Control risposta(const char* name, const char* caption, int left, int top, int width, int tab) {
-    return {name, PushButton, caption, left, top, width, 525, arial(12), rgb(255, 192, 192), standard, Left, tab};
+constexpr Control risposta(const char* nome, const char* scritta, int sinistra, int alto, int larghezza, int tab) {
+    return {nome, PushButton, scritta, sinistra, alto, larghezza, 525, arial(12), rgb(255, 192, 192), standard, Left, tab};
 }
 
 // Front to back. The answer buttons of each window stand right after CmdRicomincia.
@@ -73,18 +73,19 @@ constexpr WindowLayout finestra(const char* name, const char* title, std::span<c
     return {name, title, rgb(255, 224, 192), 11880, 8310, Border::Sizable, true, true, groups, menu, descrizioni};
 }
 
-struct Tab {
-    const char* name;
+// A control whose place in the tab order differs from the common design's.
+struct TabDiverso {
+    const char* nome;
     int tab;
 };
 
-std::vector<Control> componi(std::span<const Control> pulsanti, std::span<const Tab> tabDiversi) {
+std::vector<Control> componi(std::span<const Control> pulsanti, std::span<const TabDiverso> tabDiversi) {
     std::vector<Control> controlli{ricomincia};
     controlli.insert(controlli.end(), pulsanti.begin(), pulsanti.end());
     controlli.insert(controlli.end(), std::begin(comuni), std::end(comuni));
-    for (const Tab& diverso : tabDiversi) {
+    for (const TabDiverso& diverso : tabDiversi) {
         std::find_if(controlli.begin(), controlli.end(), [&](const Control& c) {
-            return std::strcmp(c.name, diverso.name) == 0;
+            return std::strcmp(c.name, diverso.nome) == 0;
         })->tab = diverso.tab;
     }
     return controlli;
@@ -121,7 +122,7 @@ constexpr Control pulsantiSottomultipli[] = {
     risposta("Command2", "10", 510, 5850, 1695, 17),
 };
 // clang-format on
-constexpr Tab tabSottomultipli[] = {{"lblRisultato", 24}, {"CmdRicomincia", 25}};
+constexpr TabDiverso tabSottomultipli[] = {{"lblRisultato", 24}, {"CmdRicomincia", 25}};
 const std::vector<Control> controlliSottomultipli = componi(pulsantiSottomultipli, tabSottomultipli);
 const ControlGroup gruppiSottomultipli[] = {{nullptr, controlliSottomultipli}, {"Frame2", inFrame2}};
 

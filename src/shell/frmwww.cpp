@@ -24,8 +24,8 @@ constexpr WindowLayout layoutWWW{"FrmWWW", "INFO", rgb(192, 255, 255), 7215, 297
 constexpr float alto = 20.0f;
 
 // Lengths of the screen and of the window in twips, in single precision.
-float inTwips(int pixels) {
-    return static_cast<float>(pixels * twipsPerPixel);
+float twipDaPixel(int pixel) {
+    return static_cast<float>(pixel * twipsPerPixel);
 }
 
 } // namespace
@@ -41,17 +41,17 @@ void FrmWWW::connectHandlers() {
 void FrmWWW::Form_Load() {
     // The native window knows its frame, and so the window's outer width.
     window()->winId();
-    const float larghezzaSchermo = inTwips(QGuiApplication::primaryScreen()->geometry().width());
-    const auto larghezzaFinestra = [this] { return inTwips(window()->frameGeometry().width()); };
+    const float larghezzaSchermo = twipDaPixel(QGuiApplication::primaryScreen()->geometry().width());
+    const auto larghezzaFinestra = [this] { return twipDaPixel(window()->frameGeometry().width()); };
     const float sinistra = (larghezzaSchermo - larghezzaFinestra()) / 2;
     window()->move(twipsRect(sinistra, alto, 0, 0).topLeft());
-    centraLabel(*Label1, larghezzaFinestra());
-    centraLabel(*Label2, larghezzaFinestra());
+    centraEtichetta(*Label1, larghezzaFinestra());
+    centraEtichetta(*Label2, larghezzaFinestra());
     annunci_.announce(window(), Label1->text());
     annunci_.announce(window(), Label2->text());
 }
 
-void FrmWWW::centraLabel(platform::Label& etichetta, float larghezzaFinestra) {
+void FrmWWW::centraEtichetta(platform::Label& etichetta, float larghezzaFinestra) {
     const Control& riga = design(etichetta);
     const float sinistra = (larghezzaFinestra - static_cast<float>(riga.width)) / 2;
     etichetta.setGeometry(twipsRect(sinistra, riga.top, riga.width, riga.height));

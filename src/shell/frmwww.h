@@ -18,7 +18,7 @@ protected:
 
 private:
     void Form_Click();
-    void centraLabel(platform::Label& etichetta, float larghezzaFinestra);
+    void centraEtichetta(platform::Label& etichetta, float larghezzaFinestra);
 
     platform::Announcer& annunci_;
 

@@ -116,7 +116,7 @@ private slots:
         apri(sotto, 5);
         verificaStato("attesa", true);
         QCOMPARE(text(*form, "LblOperazione"), QStringLiteral("1"));
-        QCOMPARE(form->frame("Frame2")->backColor(), QColor(225, 255, 225));
+        QCOMPARE(form->frame("Frame2")->backColour(), QColor(225, 255, 225));
         QCOMPARE(form->stato().numeroDomanda, 5.0f);
         QCOMPARE(text(*form, "LblNumero2"), QString::fromUtf8(form->variante().catalogo[4].testo));
         QVERIFY(text(*form, "LblTempoParziale").isEmpty());

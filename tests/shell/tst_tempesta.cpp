@@ -207,8 +207,8 @@ private:
             break;
         }
         case 7: {
-            // A click on the window's own surface, away from its controls.
-            registra(QStringLiteral("click the surface of %1").arg(form.window()->objectName()));
+            // A click on the window's own client area, away from its controls.
+            registra(QStringLiteral("click the client area of %1").arg(form.window()->objectName()));
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, form.clientArea()->mapTo(form.window(), QPoint(2, 2)));
             if (&form == &programma->www())
                 infoAttesa = false;

@@ -1,6 +1,6 @@
 // The program by touch, as on a classroom's interactive whiteboard: a tap is a click on every kind
 // of push button, a finger held on "Info" shows the information window until it is lifted, and a
-// tap on the information window's surface closes it.
+// tap on the information window's client area closes it.
 
 #include "quiz/finestraquiz.h"
 #include "shell/frminizio.h"
@@ -124,7 +124,7 @@ private slots:
     }
 
     // While one finger holds "Info", a second one taps the window: on a contact line nothing
-    // happens, on the surface the window closes, and lifting the first finger then does nothing.
+    // happens, on the client area the window closes, and lifting the first finger then does nothing.
     void tapSullInfo() {
         platform::Form& menu = programma->inizio();
         const QPoint info = centro(menu, QStringLiteral("Command7"));

@@ -406,12 +406,12 @@ def ingrandita(p, cartella):
             con_la_rotella("button", nome)
             tab_in_vista(nome)
         try:
-            # A finger on the main menu's surface (its left edge, which no control reaches) pans
+            # A finger on the main menu's client area (its left edge, which no control reaches) pans
             # the page.
             fuori_vista("button", "Info")
             h = d.esegui("return document.documentElement.clientHeight;")
             d.trascina(5, h * 3 // 4, h // 4)
-            p.attendi(lambda: d.esegui("return scrollY;") > 0, "a finger on the surface to pan the page")
+            p.attendi(lambda: d.esegui("return scrollY;") > 0, "a finger on the client area to pan the page")
         except browser.Saltato as motivo:
             print("not checked in %s: a finger panning the page (%s)" % (d.nome, motivo))
         try:

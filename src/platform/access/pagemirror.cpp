@@ -129,10 +129,10 @@ void PageMirror::update() {
 }
 
 QJsonObject PageMirror::region(QWidget* window, bool front) {
-    // The window's own surface first, under its controls, so that a finger on it finds nothing of
+    // The window's own client area first, under its controls, so that a finger on it finds nothing of
     // the windows behind.
-    QWidget* surface = static_cast<FormWindow*>(window)->centralWidget();
-    QJsonArray items{item(surface, "surface", QAccessible::queryAccessibleInterface(surface), window->frameGeometry())};
+    QWidget* client = static_cast<FormWindow*>(window)->centralWidget();
+    QJsonArray items{item(client, "clientArea", QAccessible::queryAccessibleInterface(client), window->frameGeometry())};
     if (auto* bar = window->findChild<QMenuBar*>(); bar && bar->isVisible())
         items.append(menuBar(bar));
     // Where Tab takes each button of the front window, in the program's focus chain.
@@ -277,7 +277,7 @@ void keyFromPage(int id, Key key, bool down) {
 }
 
 // Whether a finger that lands at x, y of the screen acts on the program: on an enabled button, a
-// menu, a window's frame, a surface that answers a click, or anywhere while a menu is open.
+// menu, a window's frame, a client area that answers a click, or anywhere while a menu is open.
 // Elsewhere nothing would happen, and the page pans and zooms instead.
 bool touchIsForProgram(int x, int y) {
     if (QApplication::activePopupWidget())
@@ -291,8 +291,8 @@ bool touchIsForProgram(int x, int y) {
     }
     if (auto* bar = qobject_cast<QMenuBar*>(w))
         return bar->actionAt(bar->mapFromGlobal(at)) != nullptr;
-    if (auto* surface = qobject_cast<ClientArea*>(w))
-        return surface->answersClicks();
+    if (auto* client = qobject_cast<ClientArea*>(w))
+        return client->answersClicks();
     return qobject_cast<QAbstractButton*>(w) && w->isEnabled();
 }
 

@@ -5,7 +5,7 @@
 // the role, name, description and state that Qt's accessibility gives the control on the desktop:
 // each window a region named by its title (the front one first, and above the others), push
 // buttons as buttons, labels as text, and each menu bar's menus as a WAI-ARIA menu bar. Where a
-// window in front covers another, a finger finds the front window's surface and controls only.
+// window in front covers another, a finger finds the front window's client area and controls only.
 // Activating a button's element
 // clicks the button; Space or Enter on a focused element is that key on the control, so that a
 // button held with it is held; Tab and Shift+Tab follow Qt's focus chain, with the front window's

@@ -256,9 +256,9 @@ function mirrorCreate(mirror, item) {
     el = mirrorSheet("section");
   } else if (item.role === "menubar") {
     el = mirrorSheet("div", "menubar");
-  } else if (item.role === "text" || item.role === "surface") {
+  } else if (item.role === "text" || item.role === "clientArea") {
     el = mirrorElement("div");
-    if (item.role === "surface")
+    if (item.role === "clientArea")
       el.setAttribute("aria-hidden", "true");
   } else {
     el = mirrorElement("button");
@@ -331,7 +331,7 @@ function mirrorUpdate(mirror, snapshot) {
   mirror.layer.style.width = box.width + "px";
   mirror.layer.style.height = box.height + "px";
   mirror.seen = new Set();
-  // The front window stands above the others: where it covers them, its surface and controls are
+  // The front window stands above the others: where it covers them, its client area and controls are
   // what a finger exploring the screen finds. The windows behind stay readable in order.
   snapshot.windows.forEach(function (w, i) {
     w.items.forEach(function (item) {

@@ -38,14 +38,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void Frame::setBackColor(const QColor& colour) {
+void Frame::setBackColour(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
     setAutoFillBackground(true);
 }
 
-QColor Frame::backColor() const {
+QColor Frame::backColour() const {
     return palette().color(QPalette::Window);
 }
 

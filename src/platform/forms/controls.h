@@ -37,8 +37,8 @@ class Frame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
-    void setBackColor(const QColor& colour);
-    QColor backColor() const;
+    void setBackColour(const QColor& colour);
+    QColor backColour() const;
 };
 
 // A straight line between two points of its parent, drawn one pixel wide.

@@ -208,7 +208,7 @@ QWidget* Form::create(const Control& c, QWidget* parent) {
     }
     case Kind::Frame: {
         auto* frame = new Frame(text, parent);
-        frame->setBackColor(toQColor(c.back));
+        frame->setBackColour(toQColor(c.back));
         widget = frame;
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window of a Form and the surface its controls stand on; which window is active.
+// The window of a Form and the client area its controls stand on; which window is active.
 
 #include <QMainWindow>
 #include <QMetaMethod>
@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// The client area of a window: the surface that its controls stand on. A press and release of
-// the left button on the surface itself is a click on the window.
+// The client area of a window, which its controls stand on. A press and release of the left
+// button on the client area itself is a click on the window.
 class ClientArea : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +19,7 @@ public:
     // The window is sized so that its client area has the size it was designed with.
     QSize sizeHint() const override { return designSize_; }
 
-    // Whether a click on the surface does anything.
+    // Whether a click on the client area does anything.
     bool answersClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&ClientArea::clicked)); }
 
 signals:

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!form.button("Hidden")->isVisible());
         QVERIFY(!form.button("Disabled")->isEnabled());
         QCOMPARE(form.button("Button")->palette().color(QPalette::Button), QColor(255, 0, 0));
-        QCOMPARE(form.frame("Box")->backColor(), QColor(0, 255, 0));
+        QCOMPARE(form.frame("Box")->backColour(), QColor(0, 255, 0));
         QCOMPARE(form.label("Inner")->parentWidget(), form.control("Box"));
         QCOMPARE(form.label("Inner")->geometry(), QRect(10, 20, 40, 20));
         // Blanks are kept as they are.
