@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#if defined(CAPACITA_CARRIED_FONTS)
+#if defined(CARRIED_FONTS)
 // Resources of a static library are registered by hand, from outside any namespace.
 static void registerCarriedFonts() {
     Q_INIT_RESOURCE(fonts);
@@ -23,7 +23,7 @@ QString drawnFace(const char* layoutFace) {
 }
 
 void setUpFonts() {
-#if defined(CAPACITA_CARRIED_FONTS)
+#if defined(CARRIED_FONTS)
     // Where the system lacks the faces the layouts are drawn in, the program carries them.
     registerCarriedFonts();
     const QDir carried(QStringLiteral(":/carried-fonts"));
