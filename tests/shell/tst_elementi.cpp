@@ -244,4 +244,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPageMirror)
-#include "tst_specchio.moc"
+#include "tst_elementi.moc"
