@@ -4,9 +4,11 @@
 #include "support/forms.h"
 
 #include <QMenu>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#if QT_CONFIG(process)
+#include <QProcess>
+#endif
 
 using namespace platform;
 using namespace support;
@@ -150,9 +152,7 @@ private slots:
             asLabel ? MisnamedForm<Label>(latin.constData()).load() : MisnamedForm<PushButton>(latin.constData()).load();
             QFAIL("the load went on");
         }
-#ifdef Q_OS_WASM
-        QSKIP("the page runs no second program");
-#endif
+#if QT_CONFIG(process)
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TST_FORMS_SECOND_RUN"), QStringLiteral("1"));
@@ -166,6 +166,9 @@ private slots:
         QVERIFY2(run.exitStatus() == QProcess::CrashExit || run.exitCode() != 0, qPrintable(err));
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY2(!err.contains(QStringLiteral("the load went on")), qPrintable(err));
+#else
+        QSKIP("this Qt starts no second program, as in the page");
+#endif
     }
 
     void building() {
