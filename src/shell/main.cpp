@@ -7,7 +7,6 @@
 #include "shell/programma.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #if defined(Q_OS_WASM)
 #include <emscripten.h>
@@ -76,7 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("capacita"));
     QGuiApplication::setDesktopFileName(QStringLiteral(CAPACITA_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/capacita.png")));
+    platform::setWindowIcon(QStringLiteral(":/capacita.png"));
     platform::setUpApplication();
     platform::setUpAccessibility(catalogue::comeSiLegge);
 #if defined(Q_OS_WASM)

@@ -4,9 +4,11 @@
 #include "platform/system/fonts.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +108,15 @@ void Form::show() {
         if (layout_.maximised) {
             // Without a window manager a maximised window keeps its size hint: fill the screen.
             window_->setGeometry(window_->screen()->availableGeometry());
-            window_->showMaximized();
+            Qt::WindowStates state = Qt::WindowMaximized;
+            // Where every window opens full-screen (the browser), Qt paints and uploads a frame
+            // under every window that is not full-screen at every frame, even under a frameless
+            // one that hides it whole: there a frameless maximised window is full-screen as well,
+            // which looks the same and fills the same screen.
+            if (layout_.border == Border::None && QGuiApplication::styleHints()->showIsFullScreen())
+                state |= Qt::WindowFullScreen;
+            window_->setWindowState(state);
+            window_->setVisible(true);
         } else {
             // Shown as laid out: show() would fill the screen where the platform opens every
             // window full-screen, as in the browser.

@@ -3,6 +3,9 @@
 #include "platform/system/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QStyleFactory>
 
 #include <vector>
@@ -16,7 +19,41 @@ std::vector<std::function<void()>>& farewells() {
     return list;
 }
 
+// An icon that reads its file when it is first asked for a picture or a size.
+class IconOnDemand : public QIconEngine {
+public:
+    explicit IconOnDemand(QString file) : file_(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconOnDemand(file_); }
+
+private:
+    const QIcon& icon() {
+        if (icon_.isNull())
+            icon_ = QIcon(file_);
+        return icon_;
+    }
+
+    QString file_;
+    QIcon icon_;
+};
+
 } // namespace
+
+void setWindowIcon(const QString& file) {
+    QApplication::setWindowIcon(QIcon(new IconOnDemand(file)));
+}
 
 void setUpApplication() {
     // Fusion tints button faces with a gradient; the Windows style fills them with the exact colour.

@@ -1,10 +1,14 @@
-// The system's services: the random source, the clock and the application's style.
+// The system's services: the random source, the clock, the application's style and icon.
 
 #include "platform/system/application.h"
 #include "platform/system/clock.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -19,6 +23,27 @@ private slots:
     void style() {
         setUpApplication();
         QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+    }
+
+    // The icon's file is read when a window first shows the icon, not when it is given.
+    void windowIcon() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("icona.png"));
+        setWindowIcon(file);
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 128, 255));
+        QPainter(&picture).fillRect(4, 8, 12, 16, Qt::darkBlue);
+        QVERIFY(picture.save(file));
+
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+        QImage drawn(32, 32, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        icon.paint(&painter, drawn.rect());
+        painter.end();
+        QCOMPARE(drawn, picture);
     }
 
     void randomSource() {
