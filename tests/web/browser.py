@@ -22,7 +22,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
-from selenium.common.exceptions import (NoSuchElementException, StaleElementReferenceException,
+from selenium.common.exceptions import (NoSuchElementException, NoSuchFrameException, StaleElementReferenceException,
                                         WebDriverException)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -228,11 +228,21 @@ class _WebDriver:
                 self.driver.switch_to.default_content()
 
     def esegui(self, corpo):
-        """Runs a function body in the page and returns what it returns; a promise is awaited."""
-        with self._nella_pagina():
-            esito = self.driver.execute_async_script(
-                "const fatto = arguments[arguments.length - 1];"
-                "Promise.resolve((function () {%s})()).then(fatto, e => fatto({rifiutata: String(e)}));" % corpo)
+        """Runs a function body in the page and returns what it returns; a promise is awaited.
+        A page that unloads meanwhile (a reload it asked for) ends the script in WebKit: the page
+        that replaces it is asked, up to five times, 0.2 s apart."""
+        for prova in range(5):
+            try:
+                with self._nella_pagina():
+                    esito = self.driver.execute_async_script(
+                        "const fatto = arguments[arguments.length - 1];"
+                        "Promise.resolve((function () {%s})()).then(fatto, e => fatto({rifiutata: String(e)}));"
+                        % corpo)
+                break
+            except NoSuchFrameException as e:
+                if "unload" not in str(e.msg) or prova == 4:
+                    raise
+                time.sleep(0.2)
         if isinstance(esito, dict) and set(esito) == {"rifiutata"}:
             raise RuntimeError("%s: %s" % (self.nome, esito["rifiutata"]))
         return esito
