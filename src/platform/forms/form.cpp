@@ -129,6 +129,9 @@ void Form::show() {
     } else {
         window_->show();
     }
+    // Showing posts an update of every control. The browser draws the window's first frame before
+    // posted events run, and would then draw all of it again in a second: take the updates in now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     window_->raise();
     window_->activate();
 }

@@ -10,6 +10,8 @@
 #include <QProcess>
 #endif
 
+#include <numeric>
+
 using namespace platform;
 using namespace support;
 
@@ -55,6 +57,25 @@ class MisnamedForm : public TestForm {
 public:
     explicit MisnamedForm(const char* name) : wrong(*this, name) {}
     Named<W> wrong;
+};
+
+// How often each object received events of one type while it lived.
+class Received : public QObject {
+public:
+    explicit Received(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
+    int by(QObject* object) const { return count_.value(object); }
+    int total() const { return std::accumulate(count_.begin(), count_.end(), 0); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == type_)
+            ++count_[object];
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    QHash<QObject*, int> count_;
 };
 
 } // namespace
@@ -172,9 +193,18 @@ private slots:
     }
 
     void building() {
+        Received paints(QEvent::Paint);
         TestForm form;
         form.show();
+        // The window opens in one drawing. Showing leaves no update of a control for later, which
+        // the browser, drawing the window's first frame before posted events run, would draw in a
+        // second frame.
+        Received later(QEvent::UpdateLater);
         QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        QTest::qWait(100);
+        QCOMPARE(later.total(), 0);
+        QCOMPARE(paints.by(form.label("Text")), 1);
+        QCOMPARE(paints.by(form.frame("Box")), 1);
         QCOMPARE(form.clientArea()->size(), QSize(400, 300));
         QCOMPARE(form.window()->minimumSize(), form.window()->maximumSize());
         QVERIFY(!form.button("Hidden")->isVisible());
