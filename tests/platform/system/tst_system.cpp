@@ -1,4 +1,4 @@
-// The system's services: the random source, the clock, the application's style and icon.
+// The system's services: the random source, the clock, the application's style and icons.
 
 #include "platform/system/application.h"
 #include "platform/system/clock.h"
@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,9 +21,24 @@ class TestSystem : public QObject {
 
 private slots:
     // A Qt built without the Windows style would leave its default style in place unnoticed.
+    // Its standard icons, read when first drawn, are the Windows style's own.
+    void style_data() {
+        QTest::addColumn<QStyle::StandardPixmap>("icon");
+        QTest::newRow("menu bar's overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+        QTest::newRow("warning") << QStyle::SP_MessageBoxWarning;
+    }
     void style() {
+        QFETCH(QStyle::StandardPixmap, icon);
         setUpApplication();
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
+        const QIcon read = style->standardIcon(icon);
+        const QIcon own = style->baseStyle()->standardIcon(icon);
+        QVERIFY(!own.availableSizes().isEmpty());
+        QCOMPARE(read.availableSizes(), own.availableSizes());
+        for (const QSize& size : own.availableSizes())
+            QCOMPARE(read.pixmap(size).toImage(), own.pixmap(size).toImage());
     }
 
     // The icon's file is read when a window first shows the icon, not when it is given.
