@@ -1,6 +1,5 @@
 #include "platform/system/fonts.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -8,6 +7,8 @@
 #include <cstring>
 
 #if defined(CARRIED_FONTS)
+#include "carried-fonts.h"
+
 // Resources of a static library are registered by hand, from outside any namespace.
 static void registerCarriedFonts() {
     Q_INIT_RESOURCE(fonts);
@@ -26,9 +27,8 @@ void setUpFonts() {
 #if defined(CARRIED_FONTS)
     // Where the system lacks the faces the layouts are drawn in, the program carries them.
     registerCarriedFonts();
-    const QDir carried(QStringLiteral(":/carried-fonts"));
-    for (const QString& file : carried.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(carried.filePath(file));
+    for (const char* file : carriedFonts)
+        QFontDatabase::addApplicationFont(QStringLiteral(":/carried-fonts/") + QLatin1String(file));
 #endif
 #if defined(Q_OS_WIN)
     // Where the system's default font is a logical face, FreeType finds no file for it: name the
