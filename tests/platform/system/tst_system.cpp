@@ -16,6 +16,29 @@
 
 using namespace platform;
 
+namespace {
+
+QImage painted(const QIcon& icon, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    return image;
+}
+
+// An icon read when first asked for gives what the icon it stands for gives: the same sizes, and
+// the same picture at each, taken or painted.
+void compareIcons(const QIcon& read, const QIcon& own) {
+    QVERIFY(!own.availableSizes().isEmpty());
+    QCOMPARE(read.availableSizes(), own.availableSizes());
+    for (const QSize& size : own.availableSizes()) {
+        QCOMPARE(read.pixmap(size).toImage(), own.pixmap(size).toImage());
+        QCOMPARE(painted(read, size), painted(own, size));
+    }
+}
+
+} // namespace
+
 class TestSystem : public QObject {
     Q_OBJECT
 
@@ -33,12 +56,7 @@ private slots:
         const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
         QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
-        const QIcon read = style->standardIcon(icon);
-        const QIcon own = style->baseStyle()->standardIcon(icon);
-        QVERIFY(!own.availableSizes().isEmpty());
-        QCOMPARE(read.availableSizes(), own.availableSizes());
-        for (const QSize& size : own.availableSizes())
-            QCOMPARE(read.pixmap(size).toImage(), own.pixmap(size).toImage());
+        compareIcons(style->standardIcon(icon), style->baseStyle()->standardIcon(icon));
     }
 
     // The icon's file is read when a window first shows the icon, not when it is given.
@@ -50,16 +68,7 @@ private slots:
         picture.fill(QColor(255, 128, 255));
         QPainter(&picture).fillRect(4, 8, 12, 16, Qt::darkBlue);
         QVERIFY(picture.save(file));
-
-        const QIcon icon = QApplication::windowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), picture);
-        QImage drawn(32, 32, QImage::Format_ARGB32);
-        drawn.fill(Qt::white);
-        QPainter painter(&drawn);
-        icon.paint(&painter, drawn.rect());
-        painter.end();
-        QCOMPARE(drawn, picture);
+        compareIcons(QApplication::windowIcon(), QIcon(file));
     }
 
     void randomSource() {
