@@ -1,5 +1,6 @@
 #include "platform/access/pagemirror.h"
 
+#include "platform/access/jsonwriter.h"
 #include "platform/access/settled.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/formwindow.h"
@@ -8,9 +9,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,13 +49,17 @@ protected:
 private:
     void schedule();
     void update();
-    QJsonObject region(QWidget* window, bool front);
-    QJsonObject menuBar(QMenuBar* bar);
-    QJsonObject item(QObject* object, const char* role, const QAccessibleInterface* accessible, QRect rect);
+    void region(JsonWriter& json, QWidget* window, bool front);
+    void menuBar(JsonWriter& json, QMenuBar* bar);
+    // Writes the members every element has, and leaves the object open for the caller's.
+    void beginItem(JsonWriter& json, QObject* object, const char* role, const QAccessibleInterface* accessible,
+                   QRect rect);
     int id(QObject* object);
+    int knownId(const QObject* object) const;
     QWidget* control(int id) const;
 
     QHash<int, QPointer<QObject>> objects_;
+    QHash<const QObject*, int> ids_; // the numbers again, looked up for each element of each snapshot
     int next_ = 1;
     bool drawn_ = false; // whether the browser has drawn the first frame
     OnceSettled updating_{this, [this] { update(); }};
@@ -65,7 +67,8 @@ private:
 
 PageMirror* mirror = nullptr;
 
-// The property that holds each object's number in the page.
+// The property that holds each object's number in the page, for whoever looks for a control's
+// element there.
 constexpr const char* idProperty = "mirrorId";
 
 bool PageMirror::eventFilter(QObject* object, QEvent* event) {
@@ -113,28 +116,36 @@ void PageMirror::update() {
     QWidget* active = QApplication::activeWindow();
     std::stable_partition(windows.begin(), windows.end(), [active](QWidget* w) { return w == active; });
 
-    QJsonArray regions;
+    JsonWriter json;
+    json.beginObject();
+    json.key("windows").beginArray();
     for (QWidget* w : windows)
-        regions.append(region(w, w == windows.front()));
-    QJsonObject snapshot{{QStringLiteral("windows"), regions}};
+        region(json, w, w == windows.front());
+    json.endArray();
     if (!windows.empty()) {
         // Logical pixels to the page's pixels; the page divides by its own ratio.
-        snapshot.insert(QStringLiteral("dpr"), windows.front()->windowHandle()->devicePixelRatio());
-        if (QWidget* f = windows.front()->focusWidget(); f && objects_.contains(f->property(idProperty).toInt()))
-            snapshot.insert(QStringLiteral("focus"), f->property(idProperty).toInt());
+        json.key("dpr").value(windows.front()->windowHandle()->devicePixelRatio());
+        if (const int focus = knownId(windows.front()->focusWidget()))
+            json.key("focus").value(focus);
     }
+    json.endObject();
     for (auto it = objects_.begin(); it != objects_.end();)
         it = it->isNull() ? objects_.erase(it) : std::next(it);
-    page_mirror_apply(QJsonDocument(snapshot).toJson(QJsonDocument::Compact).constData());
+    for (auto it = ids_.begin(); it != ids_.end();)
+        it = knownId(it.key()) ? std::next(it) : ids_.erase(it);
+    page_mirror_apply(json.text().constData());
 }
 
-QJsonObject PageMirror::region(QWidget* window, bool front) {
+void PageMirror::region(JsonWriter& json, QWidget* window, bool front) {
+    beginItem(json, window, "region", QAccessible::queryAccessibleInterface(window), QRect());
+    json.key("items").beginArray();
     // The window's own client area first, under its controls, so that a finger on it finds nothing of
     // the windows behind.
     QWidget* client = static_cast<FormWindow*>(window)->centralWidget();
-    QJsonArray items{item(client, "clientArea", QAccessible::queryAccessibleInterface(client), window->frameGeometry())};
+    beginItem(json, client, "clientArea", QAccessible::queryAccessibleInterface(client), window->frameGeometry());
+    json.endObject();
     if (auto* bar = window->findChild<QMenuBar*>(); bar && bar->isVisible())
-        items.append(menuBar(bar));
+        menuBar(json, bar);
     // Where Tab takes each button of the front window, in the program's focus chain.
     QHash<QWidget*, int> chain;
     for (QWidget* w = window->nextInFocusChain(); front && w != window; w = w->nextInFocusChain()) {
@@ -159,71 +170,80 @@ QJsonObject PageMirror::region(QWidget* window, bool front) {
     });
     for (const auto& [c, accessible, z] : controls) {
         const bool button = accessible->role() == QAccessible::Button;
-        QJsonObject v = item(c, button ? "button" : "text", accessible, QRect(c->mapToGlobal(QPoint()), c->size()));
-        v.insert(QStringLiteral("z"), z);
+        beginItem(json, c, button ? "button" : "text", accessible, QRect(c->mapToGlobal(QPoint()), c->size()));
+        json.key("z").value(z);
         if (button)
-            v.insert(QStringLiteral("tab"), front);
+            json.key("tab").value(front);
         if (chain.contains(c))
-            v.insert(QStringLiteral("chain"), chain.value(c));
-        items.append(v);
+            json.key("chain").value(chain.value(c));
+        json.endObject();
     }
-    QJsonObject w = item(window, "region", QAccessible::queryAccessibleInterface(window), QRect());
-    w.insert(QStringLiteral("items"), items);
-    return w;
+    json.endArray();
+    json.endObject();
 }
 
-QJsonObject PageMirror::menuBar(QMenuBar* bar) {
-    QJsonArray menus;
+void PageMirror::menuBar(JsonWriter& json, QMenuBar* bar) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    beginItem(json, bar, "menubar", accessible, QRect());
+    json.key("items").beginArray();
     const QList<QAction*> actions = bar->actions();
     for (int i = 0; i < actions.size(); ++i) {
         QMenu* dropDown = actions[i]->menu();
         if (!dropDown || !actions[i]->isVisible())
             continue;
         const QRect r = bar->actionGeometry(actions[i]);
-        QJsonObject m = item(actions[i], "menu", accessible->child(i), QRect(bar->mapToGlobal(r.topLeft()), r.size()));
+        beginItem(json, actions[i], "menu", accessible->child(i), QRect(bar->mapToGlobal(r.topLeft()), r.size()));
         // The items lie where the menu drops down.
-        QJsonArray entries;
+        json.key("items").beginArray();
         const QAccessibleInterface* opened = QAccessible::queryAccessibleInterface(dropDown);
         const QList<QAction*> inner = dropDown->actions();
         for (int j = 0; j < inner.size(); ++j) {
             const QRect g = dropDown->actionGeometry(inner[j]);
             const QRect at(bar->mapToGlobal(r.bottomLeft()) + QPoint(0, 1) + g.topLeft(), g.size());
-            entries.append(item(inner[j], "menuitem", opened->child(j), at));
+            beginItem(json, inner[j], "menuitem", opened->child(j), at);
+            json.endObject();
         }
-        m.insert(QStringLiteral("items"), entries);
-        menus.append(m);
+        json.endArray();
+        json.endObject();
     }
-    QJsonObject b = item(bar, "menubar", accessible, QRect());
-    b.insert(QStringLiteral("items"), menus);
-    return b;
+    json.endArray();
+    json.endObject();
 }
 
-QJsonObject PageMirror::item(QObject* object, const char* role, const QAccessibleInterface* accessible, QRect r) {
+void PageMirror::beginItem(JsonWriter& json, QObject* object, const char* role, const QAccessibleInterface* accessible,
+                           QRect r) {
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
-    return {{QStringLiteral("id"), id(object)},
-            {QStringLiteral("role"), QLatin1String(role)},
-            {QStringLiteral("name"), accessible->text(QAccessible::Name)},
-            {QStringLiteral("description"), accessible->text(QAccessible::Description)},
-            {QStringLiteral("disabled"), bool(accessible->state().disabled)},
-            {QStringLiteral("x"), r.x() - origin.x()},
-            {QStringLiteral("y"), r.y() - origin.y()},
-            {QStringLiteral("w"), r.width()},
-            {QStringLiteral("h"), r.height()}};
+    json.beginObject();
+    json.key("id").value(id(object));
+    json.key("role").value(QLatin1String(role));
+    json.key("name").value(accessible->text(QAccessible::Name));
+    json.key("description").value(accessible->text(QAccessible::Description));
+    json.key("disabled").value(bool(accessible->state().disabled));
+    json.key("x").value(r.x() - origin.x());
+    json.key("y").value(r.y() - origin.y());
+    json.key("w").value(r.width());
+    json.key("h").value(r.height());
 }
 
 // Each object keeps its number for as long as it lives, so that the page changes its element in
-// place; a new window's controls are new objects with new numbers.
+// place; a new window's controls are new objects with new numbers, even where one is made where a
+// gone one was.
 int PageMirror::id(QObject* object) {
-    int n = object->property(idProperty).toInt();
+    int n = knownId(object);
     if (n == 0) {
         n = next_++;
         object->setProperty(idProperty, n);
         objects_.insert(n, object);
+        ids_.insert(object, n);
         if (auto* label = qobject_cast<Label*>(object))
             connect(label, &Label::changed, this, &PageMirror::schedule);
     }
     return n;
+}
+
+int PageMirror::knownId(const QObject* object) const {
+    const int n = ids_.value(object);
+    return n && objects_.value(n) == object ? n : 0;
 }
 
 QWidget* PageMirror::control(int id) const {

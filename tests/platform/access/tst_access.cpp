@@ -1,5 +1,7 @@
-// What assistive technology meets: the spoken form of the program's texts.
+// What assistive technology meets: the spoken form of the program's texts, and the JSON that
+// carries them to the page.
 
+#include "platform/access/jsonwriter.h"
 #include "platform/access/spoken.h"
 
 #include <QtTest>
@@ -32,6 +34,46 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, spoken);
         QCOMPARE(platform::spokenText(text), spoken);
+    }
+
+    // The page reads back, with JSON.parse, every text and number as the program wrote it.
+    void jsonWriter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks") << "E  s  a  t  t  o";
+        QTest::newRow("accents") << "Misure di capacità";
+        QTest::newRow("quotes and backslash") << R"(l'hl "o" il \dal)";
+        QTest::newRow("lines and tabs") << "Dom.\tTempo\nparziale\r";
+        QTest::newRow("other control characters") << QString(QChar(1)) + QChar(0x1f);
+        QTest::newRow("empty") << "";
+    }
+    void jsonWriter() {
+        QFETCH(QString, text);
+        platform::JsonWriter json;
+        json.beginObject();
+        json.key("windows").beginArray();
+        for (int id : {1, 2}) {
+            json.beginObject();
+            json.key("id").value(id);
+            json.key("name").value(text);
+            json.key("items").beginArray();
+            json.endArray();
+            json.endObject();
+        }
+        json.endArray();
+        json.key("disabled").value(true);
+        json.key("dpr").value(4.0 / 3);
+        json.key("unbounded").value(qInf());
+        json.endObject();
+
+        QJsonParseError error;
+        const QJsonDocument read = QJsonDocument::fromJson(json.text(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + ": " + json.text()));
+        const auto window = [&](int id) { return QJsonObject{{"id", id}, {"name", text}, {"items", QJsonArray()}}; };
+        const QJsonObject expected{{"windows", QJsonArray{window(1), window(2)}},
+                                   {"disabled", true},
+                                   {"dpr", 4.0 / 3},
+                                   {"unbounded", QJsonValue::Null}};
+        QCOMPARE(read.object(), expected);
     }
 };
 
