@@ -6,6 +6,7 @@ seen. Also from the click that opens the window. Median of several runs; on the 
 (DISPLAY). Usage: voce.py PROGRAM [RUNS]"""
 
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -59,6 +60,7 @@ def una_volta(programma, cartella):
         processo.terminate()
         processo.wait()
         server.termina()
+        shutil.rmtree(cartella, ignore_errors=True)
 
 
 def main():

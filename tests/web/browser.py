@@ -131,13 +131,8 @@ class _Silenzioso(http.server.SimpleHTTPRequestHandler):
             spia = b'<head><script src="%s"></script>' % SPIA.encode()
             self._invia(testo.replace(b"<head>", spia, 1), "text/html; charset=utf-8")
             return
-        if self.server.compressi is not None and "gzip" in self.headers.get("Accept-Encoding", "") \
-                and os.path.isfile(pagina):
-            # As a school's web server sends the site: compressed once, then from memory.
-            if pagina not in self.server.compressi:
-                with open(pagina, "rb") as f:
-                    self.server.compressi[pagina] = gzip.compress(f.read(), 9)
-            self._invia(self.server.compressi[pagina], self.guess_type(pagina), "gzip")
+        if self.server.compresso and "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(pagina):
+            self._invia(_compresso(pagina), self.guess_type(pagina), "gzip")
             return
         super().do_GET()
 
@@ -167,6 +162,20 @@ class _Silenzioso(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(corpo)
 
 
+# As a school's web server sends a site: each file compressed once, then from memory, for every
+# server of this process that serves it as it stands.
+_COMPRESSI = {}
+
+
+def _compresso(percorso):
+    stato = os.stat(percorso)
+    chiave = (os.path.realpath(percorso), stato.st_mtime_ns, stato.st_size)
+    if chiave not in _COMPRESSI:
+        with open(percorso, "rb") as f:
+            _COMPRESSI[chiave] = gzip.compress(f.read(), 9)
+    return _COMPRESSI[chiave]
+
+
 class Server:
     """Python's own static server on a free port of indirizzo (127.0.0.1), serving one folder; with
     ascolto, its pages keep their own errors (see ASCOLTO); with compresso, files go
@@ -186,7 +195,12 @@ class Server:
         self._server.politica = politica
         self._server.guasti = {k: list(v) for k, v in (guasti or {}).items()}
         self._server.ospite = ospite
-        self._server.compressi = {} if compresso else None
+        self._server.compresso = compresso
+        if compresso:
+            # Before the first request, so that no visit waits for it.
+            for voce in os.scandir(cartella):
+                if voce.is_file():
+                    _compresso(voce.path)
         # The paths asked for, in order.
         self._server.richieste = self.richieste = []
         self.url = "http://%s:%d/" % (indirizzo, self._server.server_address[1])
@@ -541,9 +555,10 @@ def _webkit(cartella, schermo, senza_webgl, lettore=False):
                       *(("--full-screen",) if lettore else ())):
         opzioni.add_argument(argomento)
     # The driver, and the browser it starts, take this process's environment: the X server, and a
-    # home of the browser's own for what it keeps.
+    # home of the browser's own for what it keeps; no shader cache, which its processes still wrote
+    # there after quitting, once the home was gone.
     with _ambiente(DISPLAY=schermo, HOME=cartella, XDG_CACHE_HOME=cartella, XDG_DATA_HOME=cartella,
-                   XDG_CONFIG_HOME=cartella):
+                   XDG_CONFIG_HOME=cartella, MESA_SHADER_CACHE_DISABLE="true"):
         return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=opzioni)
 
 
