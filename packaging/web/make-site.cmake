@@ -21,6 +21,7 @@ foreach(licence LGPL-3 GPL-3)
 endforeach()
 file(COPY_FILE /usr/share/doc/fonts-dejavu-core/copyright ${SITE}/DejaVu-LICENSE.txt)
 file(COPY_FILE /usr/share/doc/fonts-liberation2/copyright ${SITE}/Liberation-LICENSE.txt)
+file(COPY_FILE /usr/share/doc/ttf-bitstream-vera/copyright ${SITE}/Vera-LICENSE.txt)
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
 
 # The service worker keeps every file of the site; its cache is named after the version and what

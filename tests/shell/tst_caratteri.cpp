@@ -10,7 +10,9 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMenuBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +85,11 @@ private slots:
                                                  risolta)));
                 }
             }
+#if defined(Q_OS_WASM)
+            // The menus are drawn in Qt's own face in the browser, which the page carries.
+            if (QMenuBar* menu = f->window()->findChild<QMenuBar*>())
+                QCOMPARE(QFontInfo(menu->font()).family(), QStringLiteral("Bitstream Vera Sans"));
+#endif
         }
     }
 
@@ -145,6 +152,13 @@ private slots:
             for (QLabel* l : f->window()->findChildren<QLabel*>()) {
                 if (l->objectName() != QLatin1String("LblNumero2"))
                     entra(l->objectName(), l->text(), l->font(), l->width());
+            }
+            // Every menu stands in its bar: the bar's overflow button, whose picture the page does
+            // not carry, never shows.
+            if (auto* barra = f->window()->findChild<QMenuBar*>()) {
+                const auto* oltre = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+                QVERIFY(oltre);
+                QVERIFY2(!oltre->isVisible(), qPrintable(f->window()->objectName()));
             }
         }
         // The texts the flow writes into labels of one line.

@@ -47,7 +47,10 @@ private slots:
     // Its standard icons, read when first drawn, are the Windows style's own.
     void style_data() {
         QTest::addColumn<QStyle::StandardPixmap>("icon");
+#if !defined(Q_OS_WASM)
+        // The page carries none of Qt's style pictures: its menus never show their overflow.
         QTest::newRow("menu bar's overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+#endif
         QTest::newRow("warning") << QStyle::SP_MessageBoxWarning;
     }
     void style() {
